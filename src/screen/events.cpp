@@ -1,0 +1,206 @@
+// SDL's events as the rest of the program sees them: key codes, mouse state and one timer.
+#include "screen/events.h"
+
+#include "config/settings.h"
+#include "screen/surface.h"
+
+#include <algorithm>
+#include <atomic>
+#include <utility>
+
+#include <SDL.h>
+
+namespace tib {
+namespace {
+
+constexpr Uint32 TIMER_REPEAT_MS = 60'000;
+constexpr std::int64_t MAX_TIMER_HUNDREDTHS = 200'000'000; // SDL counts milliseconds in an int
+
+mouse_button_bits vga_mouse_buttons = 0;
+int vga_mouse_x = 0;
+int vga_mouse_y = 0;
+bool vga_mouse_activity = false;
+
+std::atomic<bool> vga_timer_running = false; // read on SDL's timer thread
+SDL_TimerID vga_timer_id = nullptr;
+bool expiry_unannounced = false; // no wait has yet returned for the latest expiry
+
+// Keys whose code owes nothing to the modifiers.
+constexpr std::pair<SDLKey, key_code> fixed_keys[] = {
+    {SDLK_RETURN, KEY_ENTER},
+    {SDLK_DELETE, KEY_DELETE},
+    {SDLK_INSERT, KEY_INSERT},
+    {SDLK_UP, KEY_UP},
+    {SDLK_DOWN, KEY_DOWN},
+    {SDLK_LEFT, KEY_LEFT},
+    {SDLK_RIGHT, KEY_RIGHT},
+    {SDLK_HOME, KEY_HOME},
+    {SDLK_END, KEY_END},
+    {SDLK_PAGEUP, KEY_PAGE_UP},
+    {SDLK_PAGEDOWN, KEY_PAGE_DOWN},
+    {SDLK_F10, f_key(10)},
+    {SDLK_F11, f_key(11)},
+    {SDLK_F12, f_key(12)},
+    // sdl12-compat reports these as already held in their own events; classic SDL does not.
+    {SDLK_LALT, KEY_NONE},
+    {SDLK_RALT, KEY_NONE},
+    {SDLK_LMETA, KEY_NONE},
+    {SDLK_RMETA, KEY_NONE},
+};
+
+key_code character_of(const SDL_keysym& key)
+{
+    // Classic SDL turns Ctrl and a letter into a control character; sdl12-compat leaves it to us.
+    if ((key.mod & KMOD_CTRL) && key.sym >= SDLK_a && key.sym <= SDLK_z)
+        return ctrl('A') + (key.sym - SDLK_a);
+    return key.unicode & 0x7f;
+}
+
+key_code key_code_of(const SDL_keysym& key)
+{
+    for (const auto& [symbol, code] : fixed_keys) {
+        if (key.sym == symbol)
+            return code;
+    }
+    if (key.sym >= SDLK_F1 && key.sym <= SDLK_F9) {
+        const int number = key.sym - SDLK_F1 + 1;
+        return key.mod & KMOD_SHIFT ? shift_f_key(number) : f_key(number);
+    }
+    if (key.sym == SDLK_SPACE && (key.mod & KMOD_CTRL))
+        return KEY_CTRL_SPACE;
+    return key.mod & (KMOD_ALT | KMOD_META) ? alt(character_of(key)) : character_of(key);
+}
+
+void note_button(const SDL_MouseButtonEvent& event)
+{
+    const mouse_button_bits bit = event.button == SDL_BUTTON_LEFT    ? MOUSE_LEFT
+                                  : event.button == SDL_BUTTON_RIGHT ? MOUSE_RIGHT
+                                                                     : 0;
+    if (event.type == SDL_MOUSEBUTTONDOWN)
+        vga_mouse_buttons |= bit;
+    else
+        vga_mouse_buttons &= ~bit;
+    vga_mouse_activity = mouse_enabled;
+}
+
+Uint32 vga_timercallback(Uint32 /*interval*/, void* /*parameter*/)
+{
+    if (vga_timer_running) {
+        SDL_Event event{};
+        event.type = SDL_USEREVENT;
+        SDL_PushEvent(&event);
+    }
+    return TIMER_REPEAT_MS;
+}
+
+} // namespace
+
+bool mouse_enabled = false;
+bool vga_timer_fired = false;
+
+key_code vga_pollkey()
+{
+    if (vga_quit_requested)
+        return KEY_ESC;
+    vga_flush();
+
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_KEYDOWN:
+            return key_code_of(event.key.keysym);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            note_button(event.button);
+            return KEY_NONE;
+        case SDL_MOUSEMOTION:
+            vga_mouse_activity = mouse_enabled;
+            break;
+        case SDL_USEREVENT:
+            vga_timer_fired = expiry_unannounced = true;
+            break;
+        case SDL_QUIT:
+            vga_quit_requested = true;
+            return KEY_ESC;
+        }
+    }
+    return KEY_NONE;
+}
+
+bool vga_eventspending()
+{
+    SDL_Event event;
+    return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
+}
+
+key_code vga_waitinput()
+{
+    vga_mouse_activity = false;
+    for (;;) {
+        const key_code key = vga_pollkey();
+        const bool expired = std::exchange(expiry_unannounced, false) && vga_timer_fired;
+        if (key != KEY_NONE || vga_mouse_activity || expired)
+            return key;
+        SDL_WaitEvent(nullptr);
+    }
+}
+
+mouse_button_bits vga_mousebuttons()
+{
+    return vga_mouse_buttons;
+}
+
+int vga_mousepoll()
+{
+    return SDL_GetMouseState(&vga_mouse_x, &vga_mouse_y);
+}
+
+int vga_mousex()
+{
+    return vga_mouse_x;
+}
+
+int vga_mousey()
+{
+    return vga_mouse_y;
+}
+
+void vga_mousewarp(int x, int y)
+{
+    if (vga_mode != MODE_TEXT)
+        SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
+}
+
+bool vga_mouseconfigured()
+{
+    return cfg.mouse;
+}
+
+int vga_mouseopen(const char* /*device*/)
+{
+    if (!cfg.mouse)
+        return -1;
+    cfg.mouse_kludge = false;
+    return 0;
+}
+
+void vga_starttimer(std::int64_t hundredths)
+{
+    vga_stoptimer();
+    vga_timer_fired = false;
+    vga_timer_running = true;
+    const std::int64_t ms = 10 * std::clamp<std::int64_t>(hundredths, 1, MAX_TIMER_HUNDREDTHS);
+    vga_timer_id = SDL_AddTimer(static_cast<Uint32>(ms), vga_timercallback, nullptr);
+}
+
+void vga_stoptimer()
+{
+    if (!vga_timer_running)
+        return;
+    if (vga_timer_id)
+        SDL_RemoveTimer(std::exchange(vga_timer_id, nullptr));
+    vga_timer_fired = false;
+    vga_timer_running = false;
+}
+
+} // namespace tib
