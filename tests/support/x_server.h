@@ -1,0 +1,17 @@
+// A private X display.
+#pragma once
+
+#include "support/process.h"
+
+namespace tib {
+
+// Runs an Xvfb that is large enough for every mode, and points DISPLAY at it.
+class x_server {
+public:
+    explicit x_server(int depth = 24);
+
+private:
+    process xvfb_;
+};
+
+} // namespace tib
