@@ -44,6 +44,11 @@ int vga_mouseopen(const char* device);
 // expiry ends one wait, however long the flag then stays set.
 extern bool vga_timer_fired;
 
+constexpr std::int64_t in_hundredths(int seconds)
+{
+    return std::int64_t{seconds} * 100;
+}
+
 // Starts the timer afresh. Once it has expired it does so again every minute until it is stopped.
 void vga_starttimer(std::int64_t hundredths);
 
