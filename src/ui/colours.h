@@ -5,6 +5,8 @@
 
 #include "base/colour.h"
 
+#include <initializer_list>
+
 namespace tib {
 
 // The mode of the file selector and of the help pages.
@@ -34,6 +36,9 @@ ui_colours selector_colours();
 
 // The colour settings as 0xRRGGBB values, for the direct-colour modes.
 ui_colours direct_ui_colours();
+
+// The first of the entries nearest to the colour, leaving out entry 0 and those already taken.
+int closest_palette_index(rgb6 colour, std::initializer_list<int> taken, const palette6& palette);
 
 // Borrows the five entries of a 256-colour palette that are nearest to the colour settings and to
 // black, and sets the first four to those settings exactly. The caller puts the palette back.
