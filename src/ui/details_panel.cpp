@@ -22,12 +22,15 @@ constexpr struct {
     std::string_view picture = "Details from picture";
 } details_group_titles;
 
-// From the top left corner of the box.
+constexpr std::string_view UNKNOWN = "unknown";
+
+// From the left edge of the box.
 constexpr int LABELS_END = 130;
 constexpr int VALUES_START = 140;
 constexpr int GROUPS_LEFT = 10;
 constexpr int GROUPS_RIGHT = 11; // from the right edge
 
+// From the top of the box.
 struct group_rows {
     int top;
     int first_row;
@@ -85,7 +88,7 @@ void draw_dimensions(box edge, std::string_view marked_value, ui_colours colours
                                        : details_group_titles.thumbnail;
     std::string_view value = marked_value.empty() ? marked_value : marked_value.substr(1);
     if (value.starts_with('0')) {
-        value = "unknown";
+        value = UNKNOWN;
         colours.black = colours.dark;
     }
     draw_group(edge, DIMENSIONS_GROUP, title, colours);
@@ -97,7 +100,7 @@ void draw_dimensions(box edge, std::string_view marked_value, ui_colours colours
 
 int details_width(std::string_view text)
 {
-    int widest = 0;
+    int widest = text_width(TEXT_NORMAL, UNKNOWN);
     for (const std::string_view value : split_rows(text))
         widest = std::max(widest, text_width(TEXT_NORMAL, value));
     return LABELS_END + widest;

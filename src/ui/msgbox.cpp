@@ -11,6 +11,7 @@
 #include "ui/text.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 

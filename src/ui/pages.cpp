@@ -10,6 +10,7 @@
 #include "ui/text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tib {
 namespace {
@@ -39,14 +40,15 @@ constexpr page_rows rows_for_height(int height)
     return {height / 12, 2 * height / 13, 11 * height / 48, height / 24};
 }
 
+// These do without commas, which the stroke font lacks.
 constexpr std::string_view about_lines[] = {
-    "This is tib, a picture viewer with a file selector.",
+    "This is tib - a picture viewer with a file selector.",
     " ",
-    "It comes with no warranty of any kind. To read more",
-    "about that, press W in the file selector.",
+    "It comes with no warranty of any kind. Press W in the",
+    "file selector to read more about that.",
     " ",
-    "For a list of the keys, press ? in the file selector",
-    "or while you are looking at a picture.",
+    "Press ? for a list of the keys. That works both in the",
+    "file selector and while you are looking at a picture.",
     " ",
     "You see this notice because gnulitically-correct is",
     "switched on. Switch it off to start without it.",
@@ -54,19 +56,19 @@ constexpr std::string_view about_lines[] = {
 
 constexpr std::string_view warranty_lines[] = {
     "tib is given to you as it is. Nobody promises that it",
-    "works, that it is free of faults, or that it suits",
+    "works or that it is free of faults or that it suits",
     "the purpose you have in mind for it.",
     " ",
-    "You use it at your own risk. If it turns out to be",
-    "faulty, the cost of putting things right is yours.",
+    "You use it at your own risk. The cost of putting things",
+    "right is yours if it turns out to be faulty.",
     " ",
-    "As far as the law allows, those who wrote it, changed",
-    "it or passed it on are not liable for any loss or",
-    "damage that comes of using it or of being unable to",
-    "use it. That includes lost or damaged files, and it",
-    "holds even if they were warned that it might happen.",
+    "Those who wrote it or changed it or passed it on are",
+    "not liable for any loss or damage that comes of using",
+    "it or of being unable to use it. That includes lost or",
+    "damaged files. It holds as far as the law allows and",
+    "even if they were warned of what might happen.",
     " ",
-    "tib can move, rename and delete your files, so keep",
+    "tib can move and rename and delete your files. Keep",
     "copies of the pictures that you care about.",
     " ",
     "No wabbits were harmed in the making of this page.",

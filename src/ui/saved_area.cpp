@@ -4,6 +4,8 @@
 #include "screen/console.h"
 #include "screen/draw.h"
 
+#include <utility>
+
 namespace tib {
 namespace {
 
