@@ -30,6 +30,12 @@ std::uint8_t* alloc_pixels(std::size_t rows, std::size_t row_bytes)
     return static_cast<std::uint8_t*>(memory);
 }
 
+std::uint8_t* shrink_pixels(std::uint8_t* pixels, std::size_t bytes)
+{
+    void* smaller = std::realloc(pixels, bytes);
+    return smaller ? static_cast<std::uint8_t*>(smaller) : pixels;
+}
+
 void free_pixels(std::uint8_t* pixels)
 {
     std::free(pixels);
