@@ -88,6 +88,9 @@ inline std::uint8_t* picture_row(int y)
 // Frees picture_data and sets it to null.
 void free_picture();
 
+// Reverses the order of the rows, in place.
+void flip_rows(std::uint8_t* pixels, std::size_t row_bytes, int rows);
+
 // Turns the picture upside down, in place.
 void flip_picture();
 
