@@ -36,9 +36,14 @@ struct stroke {
     grid_point to;
 };
 
+constexpr stroke line(grid_point from, grid_point to)
+{
+    return {stroke_line, from, to};
+}
+
 constexpr stroke line(int u0, int v0, int u1, int v1)
 {
-    return {stroke_line, {u0, v0}, {u1, v1}};
+    return line({u0, v0}, {u1, v1});
 }
 
 constexpr stroke dot(int u, int v)
@@ -46,14 +51,20 @@ constexpr stroke dot(int u, int v)
     return line(u, v, u, v);
 }
 
+constexpr stroke around(int u, int v, stroke_shape arcs)
+{
+    return {arcs, {u, v}};
+}
+
+// Most arcs belong to one of the two circles that make an 8.
 constexpr stroke upper(stroke_shape arcs)
 {
-    return {arcs, {1, 1}};
+    return around(1, 1, arcs);
 }
 
 constexpr stroke lower(stroke_shape arcs)
 {
-    return {arcs, {1, 3}};
+    return around(1, 3, arcs);
 }
 
 // A character is made of the strokes of every row that names it.
@@ -70,7 +81,8 @@ constexpr struct {
 
     {"%", {dot(0, 0), dot(2, 4), line(0, 4, 2, 0)}},
     {"(", {upper(stroke_arc_upper_left), lower(stroke_arc_lower_left), line(0, 1, 0, 3)}},
-    {")", {{{stroke_arc_upper_right, {0, 1}}, {stroke_arc_lower_right, {0, 3}}, line(1, 1, 1, 3)}}},
+    {")", {around(0, 1, stroke_arc_upper_right), around(0, 3, stroke_arc_lower_right)}},
+    {")", {line(1, 1, 1, 3)}},
     {"-", {line(0, 2, 1, 2)}},
     {".", {dot(0, 4)}},
     {"/", {line(0, 4, 2, 0)}},
@@ -87,7 +99,7 @@ constexpr struct {
     {"8", {upper(stroke_circle)}},
     {"9", {line(2, 0, 2, 4), upper(stroke_circle)}},
 
-    {"A", {line(0, 4, 1, 0), line(1, 0, 2, 4), {stroke_line, {0, 2, +1}, {2, 2, -1}}}},
+    {"A", {line(0, 4, 1, 0), line(1, 0, 2, 4), line({0, 2, +1}, {2, 2, -1})}},
     {"BPR", {upper(stroke_right_half), line(0, 0, 1, 0), line(0, 2, 1, 2)}},
     {"B", {line(0, 4, 1, 4)}},
     {"D", {line(0, 0, 1, 0), line(0, 4, 1, 4), upper(stroke_arc_upper_right), line(2, 1, 2, 3)}},
@@ -98,8 +110,7 @@ constexpr struct {
     {"I", {line(0, 0, 2, 0), line(1, 0, 1, 4), line(0, 4, 2, 4)}},
     {"J", {line(2, 0, 2, 3)}},
     {"K", {line(2, 0, 0, 2), line(0, 2, 2, 4)}},
-    {"M",
-     {{{stroke_line, {0, 0}, {1, 2, +1}}, {stroke_line, {1, 2, +1}, {3, 0}}, line(3, 0, 3, 4)}}},
+    {"M", {line({0, 0}, {1, 2, +1}), line({1, 2, +1}, {3, 0}), line(3, 0, 3, 4)}},
     {"N", {line(0, 0, 2, 4), line(2, 4, 2, 0)}},
     {"Q", {line(1, 3, 2, 4)}},
     {"R", {line(1, 2, 2, 4)}},
@@ -118,13 +129,13 @@ constexpr struct {
     {"d", {line(2, 0, 2, 4)}},
     {"e", {line(0, 3, 2, 3), line(1, 4, 2, 4)}},
     {"f", {upper(stroke_arc_upper_left), line(0, 1, 0, 4), line(0, 2, 1, 2)}},
-    {"gy", {line(2, 2, 2, 5), {stroke_lower_half, {1, 5}}}},
+    {"gy", {line(2, 2, 2, 5), around(1, 5, stroke_lower_half)}},
     {"h", {line(0, 0, 0, 4), line(2, 3, 2, 4)}},
     {"i", {dot(0, 1), line(0, 2, 0, 4)}},
-    {"j", {line(1, 2, 1, 5), {stroke_arc_lower_right, {0, 5}}, dot(1, 1)}},
+    {"j", {line(1, 2, 1, 5), around(0, 5, stroke_arc_lower_right), dot(1, 1)}},
     {"k", {line(0, 0, 0, 4), line(0, 3, 1, 2), line(0, 3, 1, 4)}},
     {"l", {line(0, 0, 0, 3)}},
-    {"m", {line(0, 2, 0, 4), line(2, 3, 2, 4), line(4, 3, 4, 4), {stroke_upper_half, {3, 3}}}},
+    {"m", {line(0, 2, 0, 4), line(2, 3, 2, 4), line(4, 3, 4, 4), around(3, 3, stroke_upper_half)}},
     {"n", {line(0, 2, 0, 4), line(2, 3, 2, 4)}},
     {"p", {line(0, 2, 0, 6)}},
     {"q", {line(2, 2, 2, 6)}},
