@@ -13,6 +13,11 @@ box centred_box(extent span)
             (vga_width() + span.width) / 2, (vga_height() + span.height) / 2};
 }
 
+saved_area save_behind(box edge)
+{
+    return save_area({0, edge.y0, vga_width() - 1, edge.y1});
+}
+
 void draw_panel(box edge, const ui_colours& colours)
 {
     fill_box(edge, colours.medium);

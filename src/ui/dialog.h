@@ -4,11 +4,16 @@
 #include "base/geometry.h"
 #include "screen/keys.h"
 #include "ui/colours.h"
+#include "ui/saved_area.h"
 
 namespace tib {
 
 // The box in the middle of the screen whose opposite edges are that far apart.
 box centred_box(extent span);
+
+// Saves the box's rows right across the screen. Text with a Tab in it can come out wider than it
+// was measured, and so run over the edge of the box.
+saved_area save_behind(box edge);
 
 // An empty raised box.
 void draw_panel(box edge, const ui_colours& colours);

@@ -68,9 +68,9 @@ std::optional<std::string> read_line(int console, box edge)
 std::optional<std::string> input_box(int console, std::string_view prompt)
 {
     const box edge = centred_box(BOX_SPAN);
-    saved_area covered = save_area(edge);
+    saved_area covered = save_behind(edge);
 
-    // The limit holds for the prompt too: what is drawn outside the box would never be wiped.
+    // The limit holds for the prompt too, which may quote a file name of any length.
     set_text_max_width(BOX_SPAN.width - 2 * TEXT_LEFT);
     draw_box(edge, prompt);
     std::optional<std::string> line = read_line(console, edge);

@@ -162,7 +162,7 @@ bool msgbox(int console, std::string_view text, msgbox_type type)
 
     set_text_max_width(text_limit(type));
     const box edge = edge_for(text, type);
-    saved_area covered = screen.worth_saving ? save_area(edge) : saved_area{};
+    saved_area covered = screen.worth_saving ? save_behind(edge) : saved_area{};
     draw_box(edge, text, type, screen.colours);
     set_text_max_width(NO_WIDTH_LIMIT);
 

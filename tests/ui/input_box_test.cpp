@@ -100,13 +100,24 @@ TEST_F(input, the_field_shows_the_line_and_its_cursor)
     EXPECT_EQ(text_width(TEXT_NORMAL, std::string(100, '0')), 900);
 }
 
-TEST_F(input, neither_a_long_prompt_nor_a_click_outlasts_the_box)
+TEST_F(input, a_long_prompt_keeps_to_the_box_and_a_click_does_not_outlast_it)
 {
-    const auto before = screen_pixels();
-    user_will({[] { click({5, 5}, SDL_BUTTON_RIGHT); }, [] { press(KEY_ENTER); }});
-    input_box(console_fd, std::string(300, 'W'));
-    EXPECT_TRUE(screen_pixels() == before);
-    EXPECT_FALSE(mouse_right_released());
+    for (const int mode : std::vector<int>{MODE_640X480X4, MODE_640X480X8, MODE_640X480X24}) {
+        show_backdrop(mode);
+        const auto before = screen_pixels();
+        user_will({
+            [] {
+                click({5, 5}, SDL_BUTTON_RIGHT);
+            },
+            [&] {
+                EXPECT_EQ(changed_since(before), (box{10, 195, 630, 285}));
+                press(KEY_ENTER);
+            },
+        });
+        input_box(console_fd, std::string(300, 'W'));
+        EXPECT_TRUE(screen_pixels() == before) << "mode " << mode;
+        EXPECT_FALSE(mouse_right_released());
+    }
 }
 
 } // namespace

@@ -51,12 +51,26 @@ TEST_F(message_box, whatever_the_text_nothing_is_drawn_outside_the_box)
         for (const std::string& text : {wide, wide + '\n', std::string(), std::string(20, '\n'),
                                         std::string("\n\n\n\n\n\nt0\n")}) {
             for (const msgbox_type type : {MSGBOX_OK, MSGBOX_YESNO, MSGBOX_DETAILS}) {
-                look_at(text, type, [&] { EXPECT_GT(changed_since(before).x0, 0); });
+                look_at(text, type, [&] {
+                    const box drawn = changed_since(before);
+                    EXPECT_GT(drawn.x0, 0);
+                    EXPECT_EQ(pixel_at(drawn.x0, drawn.y0), LIGHT);
+                    EXPECT_EQ(pixel_at(drawn.x1, drawn.y1), DARKEST);
+                });
                 ASSERT_TRUE(screen_pixels() == before) << "type " << type << ": " << text.size();
             }
         }
     }
     EXPECT_GT(text_width(TEXT_NORMAL, wide), 4000);
+}
+
+TEST_F(message_box, text_that_a_tab_pushes_over_the_edge_is_wiped_too)
+{
+    const auto before = screen_pixels();
+    for (std::string text = "\t1234"; text.size() < 20; text.insert(0, "0")) {
+        look_at(text, MSGBOX_OK, [] {});
+        ASSERT_TRUE(screen_pixels() == before) << text;
+    }
 }
 
 TEST_F(message_box, keys_and_clicks_answer)

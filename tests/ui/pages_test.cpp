@@ -24,6 +24,7 @@ bool shows_centred(int y, int size, std::string_view text)
 
 TEST_F(pages, lines_stand_in_columns_in_the_selectors_mode)
 {
+    show_backdrop(MODE_640X480X32);
     fs_mode = MODE_1024X768X8;
     user_will({[] {
         EXPECT_TRUE(shows_centred(64, TEXT_TITLE, "Title"));
@@ -42,6 +43,15 @@ TEST_F(pages, lines_stand_in_columns_in_the_selectors_mode)
     EXPECT_EQ(rgb_at(1, 1), 0x797979u);
     EXPECT_EQ(rgb_at(1023, 767), 0x505050u);
     EXPECT_EQ(current_palette()[TEXT], cfg.col_black);
+}
+
+TEST_F(pages, in_16_colours_the_background_is_entry_0)
+{
+    show_backdrop(fs_mode = MODE_640X480X4);
+    user_will({[] { press(' '); }});
+    show_help_page(console_fd, "Title", {});
+    EXPECT_THAT(pixels_in({1, 100, 638, 478}), Each(0));
+    EXPECT_EQ(rgb_at(1, 1), 0x797979u);
 }
 
 TEST_F(pages, a_release_ends_a_page_unless_the_mouse_is_off)
