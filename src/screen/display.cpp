@@ -43,11 +43,14 @@ void probe_modes()
     }
 }
 
-bool fell_back_to_blind_driver()
+bool user_chose_driver()
 {
-    const char* chosen_by_user = std::getenv("SDL_VIDEODRIVER");
-    if (chosen_by_user && *chosen_by_user)
-        return false;
+    const char* name = std::getenv("SDL_VIDEODRIVER");
+    return name && *name;
+}
+
+bool driver_is_blind()
+{
     char driver[32] = "";
     SDL_VideoDriverName(driver, sizeof driver);
     return std::ranges::count(blind_drivers, std::string_view(driver)) > 0;
@@ -62,10 +65,12 @@ bool selector_can_use(int mode)
 
 void vga_sdlstartup()
 {
+    if (!user_chose_driver()) // or the text-art driver scribbles on the terminal as it starts
+        setenv("CACA_DRIVER", "null", 1);
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0)
         fatal("SDL init failed - %s", SDL_GetError());
     std::atexit(vga_sdlshutdown);
-    if (fell_back_to_blind_driver())
+    if (!user_chose_driver() && driver_is_blind())
         fatal("SDL init failed - %s", "no display to open a window on");
 
     SDL_WM_SetCaption("tib-sdl", "tib-sdl");

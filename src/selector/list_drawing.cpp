@@ -47,7 +47,8 @@ void with_label(const dir_entry& entry, box cell, Draw draw)
     set_text_max_width(LABEL_MAX_WIDTH);
     const int fs_text_size = cfg.fs_small_text ? TEXT_SMALL : TEXT_NORMAL;
     const int fs_text_yoffset = cfg.fs_small_text ? 4 : 0;
-    const std::string text = fs_entry_label(entry);
+    std::string text = fs_entry_label(entry);
+    std::ranges::replace(text, '\t', '_'); // a tab stop could lie well inside the next cell
     const int x =
         cfg.visual ? fs_centre_text_x(cell.x0, fs_text_size, text) : cell.x0 + LABEL_INSET;
     draw(label{text,
@@ -147,18 +148,14 @@ void draw_block_cursor(const dir_entry& entry, box cell, bool selected)
     with_label(entry, cell, draw_plain);
 }
 
-// A cursor overlaps the labels of the cells round it by a pixel or two, as a long label does its
-// cell, and at 1280x1024 it touches the scrollbar. Taking it off would leave those nicked.
+// A cursor can overlap the ends of long labels beside it, and at 1280x1024 it touches the
+// scrollbar. Taking it off would leave those nicked.
 void mend_surroundings(list_position position, const cell_grid& grid)
 {
     const int cell = position.cursor - position.top;
-    for (const int column : {-1, 0, 1}) {
-        for (const int row : {-1, 0, 1}) {
-            const int neighbour = cell + column * grid.rows + row;
-            if (neighbour != cell && grid.shows(neighbour) && position.top + neighbour < fs_count())
-                with_label(fs_entries[position.top + neighbour], grid.cell_box(neighbour),
-                           draw_plain);
-        }
+    for (const int beside : {cell - grid.rows, cell + grid.rows}) {
+        if (grid.shows(beside) && position.top + beside < fs_count())
+            with_label(fs_entries[position.top + beside], grid.cell_box(beside), draw_plain);
     }
     if (grid.cell_box(cell).grown(BLOCK_CURSOR_THICKNESS / 2).y1 >= fs_scrollbar_box().y0)
         draw_scrollbar(position.top);
@@ -166,9 +163,15 @@ void mend_surroundings(list_position position, const cell_grid& grid)
 
 } // namespace
 
+void fs_draw_panel(box panel)
+{
+    fill_box(panel, ui_col_medium);
+    draw_3d_frame(panel, 1, relief::raised, ui_col_light, ui_col_dark);
+}
+
 void fs_draw_entries(int top)
 {
-    fill_box(list_panel().grown(-1), ui_col_medium);
+    fs_draw_panel(list_panel());
     draw_scrollbar(top);
 
     const cell_grid grid = fs_grid();

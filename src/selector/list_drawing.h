@@ -5,6 +5,9 @@
 
 namespace tib {
 
+// Draws one of the two panels, empty.
+void fs_draw_panel(box panel);
+
 // Draws the page that begins with entry `top` over whatever page was there, and the scrollbar.
 // Only the thumbnails of that page are read.
 void fs_draw_entries(int top);

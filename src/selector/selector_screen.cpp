@@ -7,7 +7,7 @@
 #include "screen/draw.h"
 #include "screen/mouse.h"
 #include "selector/list_drawing.h"
-#include "ui/frames.h"
+#include "ui/colours.h"
 #include "ui/msgbox.h"
 #include "ui/pages.h"
 #include "ui/text.h"
@@ -77,10 +77,8 @@ void set_mode_and_colours()
 
 void draw_panels()
 {
-    for (const box panel : {title_panel(), list_panel()}) {
-        fill_box(panel, ui_col_medium);
-        draw_3d_frame(panel, 1, relief::raised, ui_col_light, ui_col_dark);
-    }
+    fs_draw_panel(title_panel());
+    fs_draw_panel(list_panel());
     const box name = directory_name_box();
     ui_setpen(ui_col_black);
     draw_text(name.x0 - text_width(TEXT_NORMAL, TITLE), name.y0, TEXT_NORMAL, TITLE);

@@ -8,8 +8,9 @@
 #include <cstring>
 #include <map>
 
-// The linker sends the program's calls of these two to the __wrap_ functions at the end.
+// The linker sends the program's calls of these to the __wrap_ functions at the end.
 extern "C" int __real_SDL_WaitEvent(SDL_Event* event);
+extern "C" int __real_SDL_ShowCursor(int toggle);
 extern "C" void __real_SDL_UpdateRect(SDL_Surface*, Sint32 x, Sint32 y, Uint32 w, Uint32 h);
 
 namespace tib {
@@ -186,4 +187,10 @@ extern "C" void __wrap_SDL_UpdateRect(SDL_Surface* screen, Sint32 x, Sint32 y, U
 {
     tib::window_updates.push_back(tib::box_at({x, y}, {static_cast<int>(w), static_cast<int>(h)}));
     __real_SDL_UpdateRect(screen, x, y, w, h);
+}
+
+// Having no pointer of its own, the dummy driver would paint one among the pixels under test.
+extern "C" int __wrap_SDL_ShowCursor(int)
+{
+    return __real_SDL_ShowCursor(SDL_DISABLE);
 }

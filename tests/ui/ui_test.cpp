@@ -16,10 +16,6 @@ void ui_test::SetUp()
     screen_test::SetUp();
     show_backdrop(MODE_640X480X8);
 
-    // The dummy driver would paint the pointer into the very pixels that the tests compare.
-    mouse_cursor_init();
-    SDL_ShowCursor(SDL_DISABLE);
-
     fs_mode = MODE_640X480X8;
     fs_screen_up = true;
     ui_col_light = LIGHT;
