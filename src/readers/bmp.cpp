@@ -168,7 +168,7 @@ load_result read_run_length(byte_reader& in, const bmp_header& header, const loa
     // Some writers code the padding too. It is let through, but not stored past the last row.
     const std::int64_t limit = header.padded_width() * height;
     std::int64_t position = 0;
-    int line = 0;
+    std::int64_t line = 0;
     const auto advance = [&](int count) {
         const std::int64_t start = std::min(position, width * height);
         position += count;
@@ -187,15 +187,15 @@ load_result read_run_length(byte_reader& in, const bmp_header& header, const loa
             flip_rows(picture.pixels, width, height);
             return PICERR_OK;
         } else if (value == END_OF_LINE) {
-            report(request, line, height);
-            line += line < INT_MAX - UCHAR_MAX;
-            position = line * width;
+            report(request, static_cast<int>(std::min<std::int64_t>(line, INT_MAX)), height);
+            position = ++line * width;
             continue; // spare ends of lines do no harm
         } else if (value == DELTA) {
             std::uint8_t move[2];
             if (!in.read_all(move) || (position += move[0] + move[1] * width) > limit)
                 return PICERR_CORRUPT;
-            report(request, line += move[1], height);
+            line += move[1];
+            report(request, static_cast<int>(line), height);
         } else {
             read_uncoded(in, header.bits, value, advance(value));
         }

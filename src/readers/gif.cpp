@@ -22,6 +22,10 @@ constexpr int EXTENSION_MARK = '!';
 constexpr int IMAGE_MARK = ',';
 constexpr int GRAPHIC_CONTROL_LABEL = 0xf9;
 
+// Enough for the largest picture and the largest animation. Images may be larger than their screen,
+// and all are held at once, so without this a small file could use up any amount of memory.
+constexpr std::size_t MAX_PIXELS_HELD = 1 << 30;
+
 struct interlace_pass {
     int first_row;
     int step;
@@ -98,8 +102,9 @@ load_result read_image(byte_reader& in, const load_request& request, gif_image& 
     image.packed = descriptor[IMAGE_FLAGS_AT];
     image.local_ncolours = read_colour_map(in, image.packed, image.local_palette);
 
-    if (within_limits(size.width, size.height))
-        image.pixels.reset(alloc_pixels(1, size.width * size.height + LZW_CHUNK));
+    file.pixels_held += area(size);
+    if (within_limits(size.width, size.height) && file.pixels_held <= MAX_PIXELS_HELD)
+        image.pixels.reset(alloc_pixels(1, area(size) + LZW_CHUNK));
     if (!image.pixels)
         return PICERR_NOMEM;
     if (!gif_lzw_decode(in, request, image.pixels.get(), size))

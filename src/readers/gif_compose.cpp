@@ -18,11 +18,6 @@ enum : int { DISPOSE_BY_CLEARING = 2, DISPOSE_BY_RESTORING = 3 };
 // The picture's index for each of an image's own.
 using index_map = std::array<std::uint8_t, PALETTE_SIZE>;
 
-std::size_t area(extent size)
-{
-    return static_cast<std::size_t>(size.width) * size.height;
-}
-
 extent visible_part(const gif_image& image, extent screen)
 {
     const extent part = {std::min(image.width, screen.width - image.left),

@@ -30,6 +30,7 @@ struct gif_file {
     int global_ncolours; // 0 when there is no global colour map
     planar_palette global_palette;
     std::vector<gif_image> gif_images;
+    std::size_t pixels_held; // by all of those
 };
 
 // Makes a frame of the screen's size for each image, one below the other, all with one palette.

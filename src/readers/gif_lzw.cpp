@@ -129,7 +129,7 @@ bool gif_lzw_decode(byte_reader& in, const load_request& request, std::uint8_t* 
     for (int code = 0; code < clear_code; ++code)
         table[code] = single_pixel(code);
 
-    const std::size_t total = static_cast<std::size_t>(size.width) * size.height;
+    const std::size_t total = area(size);
     std::size_t done = 0;
     std::size_t row_end = size.width;
     code_reader codes;

@@ -4,7 +4,6 @@
 #include "readers/rows.h"
 #include "readers/xvpic.h"
 
-#include <algorithm>
 #include <csetjmp>
 
 #include <jpeglib.h>
@@ -56,10 +55,8 @@ void choose_output(const load_request& request)
 // Halves the picture until it is within a few times the size of a thumbnail.
 void reduce_for_thumbnail()
 {
-    constexpr int BEYOND_ANY_JPEG = 11;
-    const int doublings = std::clamp(cfg.jpeg_index_style, 0, BEYOND_ANY_JPEG);
-    const unsigned width = MAX_THUMBNAIL.width << doublings;
-    const unsigned height = MAX_THUMBNAIL.height << doublings;
+    const unsigned width = MAX_THUMBNAIL.width << cfg.jpeg_index_style;
+    const unsigned height = MAX_THUMBNAIL.height << cfg.jpeg_index_style;
     unsigned divisor = 1;
     while (divisor < MAX_REDUCTION && (decompressor.image_width / divisor > width ||
                                        decompressor.image_height / divisor > height))

@@ -11,6 +11,11 @@ namespace tib {
 
 constexpr extent MAX_PICTURE = {32767, 32765};
 
+constexpr std::size_t area(extent size)
+{
+    return static_cast<std::size_t>(size.width) * size.height;
+}
+
 constexpr bool within_limits(std::int64_t width, std::int64_t height)
 {
     return width >= 1 && width <= MAX_PICTURE.width && height >= 1 && height <= MAX_PICTURE.height;
@@ -37,8 +42,8 @@ struct decoded_picture {
 };
 
 // Decodes the file, which is open at its start. A reader releases nothing on any path: what it
-// needs it keeps in reader_state, or where its own abort function can reach it. The progress
-// function may jump, so no local with a destructor may be alive across a report.
+// needs it keeps in reader_state, or where its own abort function can reach it. A report may never
+// return: see load_abort_jmp.
 using picture_reader = load_result(byte_reader& in, const load_request& request,
                                    decoded_picture& picture);
 

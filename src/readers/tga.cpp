@@ -161,8 +161,9 @@ load_result read_tga(byte_reader& in, const load_request& request, decoded_pictu
         return PICERR_SUBTYPE;
 
     in.skip(header[ID_LENGTH_AT]);
-    planar_palette map = picture.palette = make_332_palette();
-    std::optional<int> colours_used = read_colour_map(in, header, mapped ? picture.palette : map);
+    // A true-colour picture may have a map too, but dithering puts these colours back.
+    picture.palette = make_332_palette();
+    std::optional<int> colours_used = read_colour_map(in, header, picture.palette);
     const int width = picture.info.width = little_endian_16(&header[WIDTH_AT]);
     const int height = picture.info.height = little_endian_16(&header[HEIGHT_AT]);
     if (!colours_used || width == 0 || height == 0)

@@ -3,25 +3,40 @@
 #include "readers/formats.h"
 #include "readers/rows.h"
 
-#include <cstring>
 #include <memory>
 
 #include <tiffio.h>
+#include <unistd.h>
 
 namespace tib {
 namespace {
 
 using raster_pixel = std::uint32_t;
 
-// Fills the picture with the library's own pixels.
-load_result read_raster(byte_reader& in, const load_request& request, decoded_picture& picture)
+// TIFFCleanup is TIFFClose without closing the file, which is not the library's.
+using unique_tiff = std::unique_ptr<TIFF, decltype(&TIFFCleanup)>;
+
+unique_tiff open_tiff(int fd, const char* name)
 {
     TIFFSetErrorHandler(nullptr);
     TIFFSetWarningHandler(nullptr);
-    // "m" keeps the file from being mapped, which would be fatal if it shrank while being read.
-    // TIFFCleanup is TIFFClose without closing the file, which is not the library's.
-    const std::unique_ptr<TIFF, decltype(&TIFFCleanup)> tiff(
-        TIFFFdOpen(fileno(in.stream()), request.name, "rm"), TIFFCleanup);
+    // "m" keeps the file from being mapped, which is fatal if it shrinks while it is being read.
+    unique_tiff tiff(TIFFFdOpen(fd, name, "rm"), TIFFCleanup);
+
+    // Some versions of the library refuse sound uncompressed tiles unless they are mapped.
+    if (tiff && TIFFIsTiled(tiff.get())) {
+        std::uint16_t compression = COMPRESSION_NONE;
+        TIFFGetField(tiff.get(), TIFFTAG_COMPRESSION, &compression);
+        if (compression == COMPRESSION_NONE && lseek(fd, 0, SEEK_SET) == 0)
+            tiff.reset(TIFFFdOpen(fd, name, "r"));
+    }
+    return tiff;
+}
+
+// Fills the picture with the library's own pixels.
+load_result read_raster(byte_reader& in, const load_request& request, decoded_picture& picture)
+{
+    const unique_tiff tiff = open_tiff(fileno(in.stream()), request.name);
     if (!tiff)
         return PICERR_CORRUPT;
 
@@ -46,7 +61,7 @@ load_result read_raster(byte_reader& in, const load_request& request, decoded_pi
 void pack_raster(decoded_picture& picture)
 {
     const auto* const raster = reinterpret_cast<const raster_pixel*>(picture.pixels);
-    const std::size_t count = static_cast<std::size_t>(picture.info.width) * picture.info.height;
+    const std::size_t count = area({picture.info.width, picture.info.height});
     std::uint8_t* to = picture.pixels;
     for (std::size_t i = 0; i < count; ++i, to += PIXEL_BGR) {
         const raster_pixel pixel = raster[i];

@@ -21,11 +21,6 @@ load_result read_header(byte_reader& in, extent& size)
     return sound ? PICERR_OK : PICERR_CORRUPT;
 }
 
-std::size_t area(extent size)
-{
-    return static_cast<std::size_t>(size.width) * size.height;
-}
-
 } // namespace
 
 load_result read_xvpic_file(const char* name, small_picture& thumbnail)
