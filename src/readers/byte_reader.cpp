@@ -14,6 +14,9 @@ constexpr std::size_t DIRECT_READ = 8 * 1024;
 
 std::size_t byte_reader::read_stream(std::uint8_t* bytes, std::size_t count)
 {
+    // Several readers go on past the end, and fread would ask the system again for every byte.
+    if (std::feof(stream_) || std::ferror(stream_))
+        return 0;
     const std::size_t got = std::fread(bytes, 1, count, stream_);
     stream_position_ += got;
     return got;
@@ -31,9 +34,10 @@ bool byte_reader::refill()
 std::size_t byte_reader::read(std::uint8_t* bytes, std::size_t count, std::uint8_t filler)
 {
     const bool direct = count >= DIRECT_READ;
-    const auto buffered = ahead(direct ? 0 : count);
-    std::size_t got = std::min(count, buffered.size());
-    std::memcpy(bytes, buffered.data(), got);
+    if (!direct && end_ - next_ < count)
+        refill();
+    std::size_t got = std::min(count, end_ - next_);
+    std::memcpy(bytes, buffer_.data() + next_, got);
     next_ += got;
     if (direct)
         got += read_stream(bytes + got, count - got);

@@ -28,7 +28,7 @@ public:
     // Returns how many bytes the file had; the rest of the `count` are set to `filler`.
     std::size_t read(std::uint8_t* bytes, std::size_t count, std::uint8_t filler = 0);
 
-    // False when the file ends first.
+    // False when the file ends first, which leaves the rest 0.
     bool read_all(std::span<std::uint8_t> bytes)
     {
         return read(bytes.data(), bytes.size()) == bytes.size();
@@ -36,14 +36,6 @@ public:
 
     // As fgets: up to and including a newline, as much as fits with a NUL. False at the end.
     bool read_line(std::span<char> line);
-
-    // The bytes to come, left unread: at least the few that are `wanted`, unless the file ends.
-    std::span<const std::uint8_t> ahead(std::size_t wanted)
-    {
-        if (end_ - next_ < wanted)
-            refill();
-        return {buffer_.data() + next_, end_ - next_};
-    }
 
     void skip(std::size_t count)
     {
