@@ -75,10 +75,15 @@ std::string process::output_so_far() const
     return contents(out_);
 }
 
-process_result process::wait()
+int process::exit_status()
 {
     reap(0);
-    return {status_.value(), contents(out_), contents(err_)};
+    return status_.value();
+}
+
+process_result process::wait()
+{
+    return {exit_status(), contents(out_), contents(err_)};
 }
 
 process_result run(const command_line& command)

@@ -29,6 +29,7 @@ public:
     pid_t pid() const { return pid_; }
     bool running();
     std::string output_so_far() const;
+    int exit_status(); // waits, without fetching the output
     process_result wait();
 
 private:
