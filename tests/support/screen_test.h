@@ -2,13 +2,12 @@
 #pragma once
 
 #include "base/geometry.h"
-#include "screen/keys.h"
+#include "support/sdl_events.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <ostream>
-#include <string_view>
 #include <vector>
 
 #include <SDL.h>
@@ -41,17 +40,6 @@ void user_will(std::deque<user_step> steps);
 
 // As a step, or inside one: really wait for an event, which will be the timer's.
 void await_event();
-
-// These queue events.
-void press_key(SDLKey symbol, int modifiers, int character);
-void press(key_code key);
-void type(std::string_view text);
-void press_button(int sdl_button);
-void release_button(int sdl_button);
-void move_mouse(point to);
-void click(point at, int sdl_button = SDL_BUTTON_LEFT);
-void expire_timer();
-void close_window();
 
 // The surface's own value for a pixel, and the colour it shows as 0xRRGGBB.
 std::uint32_t pixel_at(int x, int y);

@@ -268,7 +268,7 @@ void expect_high_colour(int mode, int green_bits)
             for (int c = 2; c >= 0; --c) {
                 const int step = c == 1 && green_bits == 6 ? 4 : 8;
                 const int place = x % 2 + y % 2 * 2;
-const int threshold = step == 4 ? green_of_6_bits[place] : thresholds[c][place];
+                const int threshold = step == 4 ? green_of_6_bits[place] : thresholds[c][place];
                 int value = std::min(channel(source(x, y), c) + brightness, 255);
                 if (dither && value % step >= threshold)
                     value = std::min(value + step, 255);
