@@ -1,6 +1,7 @@
 // The readers: against bare loops over the libraries, and tib -w against other converters.
 #include "harness.h"
 
+#include "bare_jpeg.h"
 #include "base/files.h"
 #include "base/pixel_memory.h"
 #include "readers/load.h"
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <numeric>
 
-#include <jpeglib.h>
 #include <png.h>
 #include <tiffio.h>
 
@@ -25,23 +25,9 @@ void load(const std::string& path, int pixel_size)
         throw std::runtime_error("cannot load " + path);
 }
 
-void bare_jpeg(const std::string& path)
+void bare_full_jpeg(const std::string& path)
 {
-    const unique_file file = open_regular_stream(path.c_str());
-    jpeg_decompress_struct jpeg;
-    jpeg_error_mgr errors;
-    jpeg.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&jpeg);
-    jpeg_stdio_src(&jpeg, file.get());
-    jpeg_read_header(&jpeg, TRUE);
-    jpeg_start_decompress(&jpeg);
-    const std::size_t row_bytes = jpeg.output_width * jpeg.output_components;
-    const unique_pixels pixels(alloc_pixels(jpeg.output_height, row_bytes));
-    while (jpeg.output_scanline < jpeg.output_height) {
-        JSAMPROW row = &pixels[jpeg.output_scanline * row_bytes];
-        jpeg_read_scanlines(&jpeg, &row, 1);
-    }
-    jpeg_destroy_decompress(&jpeg);
+    bare_jpeg(path, jpeg_job::full_size);
 }
 
 void bare_png(const std::string& path)
@@ -92,7 +78,7 @@ void load_against_library(benchmark::State& state, void (*bare_loop)(const std::
     };
     compare(state, 1.15, load_and_free, [&] { bare_loop(path); });
 }
-COMPARISON_OF(load_against_library, jpeg, bare_jpeg, "jpg");
+COMPARISON_OF(load_against_library, jpeg, bare_full_jpeg, "jpg");
 COMPARISON_OF(load_against_library, png, bare_png, "png");
 COMPARISON_OF(load_against_library, tiff_plain, bare_tiff, "tif", "none");
 COMPARISON_OF(load_against_library, tiff_lzw, bare_tiff, "tif", "lzw");
