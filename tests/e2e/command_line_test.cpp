@@ -1,4 +1,5 @@
 // The program without a display.
+#include "config/key_table.h"
 #include "support/pictures.h"
 #include "support/process.h"
 #include "support/scratch_dir.h"
@@ -39,6 +40,20 @@ TEST_F(without_display, version_and_help_are_printed_cleanly)
     EXPECT_THAT(help.out, HasSubstr("(normally enabled, use --centre=off to disable)"));
     EXPECT_THAT(help.out, Not(HasSubstr("--fullscreen=off")));
     EXPECT_THAT(help.out, Not(HasSubstr("ridiculously")));
+}
+
+TEST_F(without_display, every_option_is_in_the_help_and_in_the_manual)
+{
+    const std::string help = shell("-h").out;
+    std::string manual = read_file(TIB_TESTS_DIR "/../docs/tib.1");
+    std::erase(manual, '\\');
+    for (const cfg_key& key : cfglookup) {
+        if (key.form != option_form::not_an_option) {
+            const auto names_it = testing::ContainsRegex(std::string("--") + key.name + "[^-a-z]");
+            EXPECT_TRUE(testing::Value(help, names_it)) << key.name;
+            EXPECT_TRUE(testing::Value(manual, names_it)) << key.name;
+        }
+    }
 }
 
 TEST_F(without_display, a_picture_is_written_as_ppm)
