@@ -1,6 +1,8 @@
 // Points, sizes and rectangles, in pixels, with y running downward.
 #pragma once
 
+#include <cstddef>
+
 namespace tib {
 
 struct point {
@@ -16,6 +18,11 @@ struct extent {
 
     friend bool operator==(extent, extent) = default;
 };
+
+constexpr std::size_t area(extent size)
+{
+    return static_cast<std::size_t>(size.width) * size.height;
+}
 
 // A rectangle given by its corner pixels; both belong to it.
 struct box {

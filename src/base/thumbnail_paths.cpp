@@ -10,7 +10,8 @@ namespace tib {
 std::string local_thumbnail_path(const std::string& picture_path)
 {
     const std::size_t name_start = picture_path.rfind('/') + 1; // 0 when there is no slash
-    return picture_path.substr(0, name_start) + THUMBNAIL_DIR + "/" + picture_path.substr(name_start);
+    return picture_path.substr(0, name_start) + THUMBNAIL_DIR + "/" +
+           picture_path.substr(name_start);
 }
 
 std::string home_thumbnail_root()

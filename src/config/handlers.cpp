@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -38,28 +37,17 @@ const char* required(const char* value)
     return value;
 }
 
-// Takes a number off the front of the text. One too big for an int becomes the nearest that fits.
-std::optional<int> take_int(const char*& text)
-{
-    char* end = nullptr;
-    const long long number = std::strtoll(text, &end, 10);
-    if (end == text)
-        return std::nullopt;
-    text = end;
-    return static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
-}
-
 int parse_int(const char* value)
 {
     const char* text = required(value);
-    return take_int(text).value_or(0);
+    return take_number(text).value_or(0);
 }
 
 std::array<int, 3> parse_three_ints(const char* value)
 {
     std::array<int, 3> numbers{};
     for (int& number : numbers) {
-        const std::optional<int> taken = value ? take_int(value) : std::nullopt;
+        const std::optional<int> taken = value ? take_number(value) : std::nullopt;
         if (!taken)
             config_error("bad or missing arg.");
         number = *taken;

@@ -2,7 +2,7 @@
 #include "readers/colour_names.h"
 
 #include "base/files.h"
-#include "readers/text.h"
+#include "base/strings.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,6 +2,7 @@
 #include "readers/ppm_writer.h"
 
 #include "base/fatal.h"
+#include "base/geometry.h"
 #include "readers/rows.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void write_ppm_stdout()
     std::printf("P6\n%d %d\n255\n", picture_width, picture_height);
 
     const auto convert = picture_pixel_size == PIXEL_INDEXED ? look_up : swap_red_and_blue;
-    const std::size_t total = static_cast<std::size_t>(picture_width) * picture_height;
+    const std::size_t total = area({picture_width, picture_height});
     std::vector<std::uint8_t> block((BLOCK_PIXELS + 1) * sizeof(rgb8));
     for (std::size_t done = 0; done < total && !std::ferror(stdout); done += BLOCK_PIXELS) {
         const std::size_t count = std::min(BLOCK_PIXELS, total - done);

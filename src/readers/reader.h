@@ -11,11 +11,6 @@ namespace tib {
 
 constexpr extent MAX_PICTURE = {32767, 32765};
 
-constexpr std::size_t area(extent size)
-{
-    return static_cast<std::size_t>(size.width) * size.height;
-}
-
 constexpr bool within_limits(std::int64_t width, std::int64_t height)
 {
     return width >= 1 && width <= MAX_PICTURE.width && height >= 1 && height <= MAX_PICTURE.height;

@@ -3,19 +3,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
-#include <utility>
 
 namespace tib {
-
-std::optional<int> take_number(const char*& text)
-{
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (std::exchange(text, end) == end)
-        return std::nullopt;
-    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
-}
 
 bool pnm_skip_line(byte_reader& in)
 {

@@ -3,13 +3,7 @@
 
 #include "readers/byte_reader.h"
 
-#include <optional>
-
 namespace tib {
-
-// Takes white space and a signed decimal number off the front of `text`. One too large for an int
-// becomes the nearest int.
-std::optional<int> take_number(const char*& text);
 
 // The value of a hexadecimal digit, or -1.
 constexpr int hex_digit(int character)

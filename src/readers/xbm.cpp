@@ -1,4 +1,5 @@
 // XBM: a bitmap written as C source, two "#define" lines for its size and then an array of bytes.
+#include "base/strings.h"
 #include "readers/formats.h"
 #include "readers/text.h"
 

@@ -1,4 +1,5 @@
 // XPM: C source whose strings give the size, then a key for each colour, then the rows as keys.
+#include "base/strings.h"
 #include "readers/colour_names.h"
 #include "readers/formats.h"
 #include "readers/rows.h"

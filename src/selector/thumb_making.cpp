@@ -81,7 +81,7 @@ std::optional<std::string> thumb_make_file(const std::string& picture_path, thum
     const extent size = reduced.size;
 
     report({thumb_stage::dithering});
-    std::string indexes(static_cast<std::size_t>(size.width) * size.height, '\0');
+    std::string indexes(area(size), '\0');
     if (!dither_into(indexes.data(), size.width, std::move(reduced)))
         return std::nullopt;
     return thumbnail_file(string_printf("#IMGINFO:%dx%d RGB", full_size.width, full_size.height),
@@ -108,7 +108,7 @@ std::vector<std::string> dir_thumb_names(const std::string& directory)
 std::optional<std::string> thumb_make_dir(const std::vector<std::string>& pictures,
                                           thumb_report_fn report)
 {
-    std::string canvas(MAX_THUMBNAIL.width * MAX_THUMBNAIL.height, '\0');
+    std::string canvas(area(MAX_THUMBNAIL), '\0');
     for (int k = 0; k < std::ssize(pictures); ++k) {
         report({thumb_stage::montage, k + 1});
         const point quadrant = dir_thumb_quadrants[k];

@@ -12,13 +12,13 @@ namespace {
 
 constexpr int DIRECT_DARKEST = 0x000001;
 
-struct rgb8 {
+struct components {
     int red;
     int green;
     int blue;
 };
 
-constexpr rgb8 components_of(int colour)
+constexpr components components_of(int colour)
 {
     return {colour >> 16 & 0xff, colour >> 8 & 0xff, colour & 0xff};
 }

@@ -13,9 +13,9 @@
 namespace tib {
 namespace {
 
-int area(extent size)
+int canvas_area(int mode)
 {
-    return size.width * size.height;
+    return static_cast<int>(area(mode_canvas(mode)));
 }
 
 bool covers(extent outer, extent inner, std::int64_t slack = 0)
@@ -95,9 +95,9 @@ void pick_mode_like_current()
     // Sixteen colours are never picked for the user, but are kept once asked for.
     if (current_mode == MODE_640X480X4 && picture_pixel_size == PIXEL_INDEXED)
         return;
-    move_to(cheapest_mode([now = area(mode_canvas(current_mode))](int mode) {
+    move_to(cheapest_mode([now = canvas_area(current_mode)](int mode) {
         const bool fit = mode != MODE_640X480X4 && mode_usable_for_depth(mode);
-        return fit ? std::abs(area(mode_canvas(mode)) - now) : UNFIT;
+        return fit ? std::abs(canvas_area(mode) - now) : UNFIT;
     }));
 }
 
@@ -106,12 +106,12 @@ void choose_fitting_mode()
     if (!cfg.auto_mode_fit)
         return;
     const int smallest_that_fits = cheapest_mode([](int mode) {
-        const extent canvas = mode_canvas(mode);
-        const bool fits = covers(canvas, {picture_width, picture_height}, cfg.auto_mode_fit_diff);
-        return fits && mode_is_candidate(mode) ? area(canvas) : UNFIT;
+        const bool fits =
+            covers(mode_canvas(mode), {picture_width, picture_height}, cfg.auto_mode_fit_diff);
+        return fits && mode_is_candidate(mode) ? canvas_area(mode) : UNFIT;
     });
     const int largest = cheapest_mode(
-        [](int mode) { return mode_is_candidate(mode) ? -area(mode_canvas(mode)) : UNFIT; });
+        [](int mode) { return mode_is_candidate(mode) ? -canvas_area(mode) : UNFIT; });
     move_to(smallest_that_fits != MODE_NONE ? smallest_that_fits : largest);
 }
 
@@ -123,7 +123,9 @@ bool step_mode_resolution(bool higher)
         const extent next = mode_canvas(mode);
         const extent step = {direction * (next.width - now.width),
                              direction * (next.height - now.height)};
-        return step.width > 0 && step.height > 0 && mode_is_candidate(mode) ? area(step) : UNFIT;
+        return step.width > 0 && step.height > 0 && mode_is_candidate(mode)
+                   ? step.width * step.height
+                   : UNFIT;
     }));
 }
 
