@@ -1,6 +1,7 @@
 // Start-up, and the three roads from it: one picture, a slideshow of several, or the selector.
 #include "base/fatal.h"
 #include "base/files.h"
+#include "base/unfinished_file.h"
 #include "config/command_line.h"
 #include "config/config_file.h"
 #include "config/settings.h"
@@ -43,8 +44,20 @@ void mouse_shutdown_at_exit()
 
 void interrupt_handler(int /*signal*/)
 {
+    remove_unfinished_file();
     mouse_shutdown_at_exit();
     _exit(EXIT_FAILURE);
+}
+
+void prepare_descriptors()
+{
+    // Were a standard one closed, what is meant for it would go to the next file opened.
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(fd, F_GETFD) < 0)
+            open("/dev/null", O_RDONLY);
+    }
+    for (int fd = STDERR_FILENO + 1; fcntl(fd, F_SETFD, FD_CLOEXEC) == 0; ++fd) {
+    }
 }
 
 void prepare_process()
@@ -55,8 +68,7 @@ void prepare_process()
     std::signal(SIGXFSZ, SIG_IGN); // a write past the size limit is to fail, so we can clean up
     if (setgid(getgid()) != 0 || setuid(getuid()) != 0)
         fatal("cannot give up privileges - %s", std::strerror(errno));
-    for (int fd = STDERR_FILENO + 1; fcntl(fd, F_SETFD, FD_CLOEXEC) == 0; ++fd) {
-    }
+    prepare_descriptors();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
 

@@ -1,11 +1,13 @@
 // SDL's events as the rest of the program sees them: key codes, mouse state and one timer.
 #include "screen/events.h"
 
+#include "base/geometry.h"
 #include "config/settings.h"
 #include "screen/surface.h"
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <utility>
 
 #include <SDL.h>
@@ -20,6 +22,7 @@ mouse_button_bits vga_mouse_buttons = 0;
 int vga_mouse_x = 0;
 int vga_mouse_y = 0;
 bool vga_mouse_activity = false;
+std::optional<point> unpolled_click; // where the last mouse event was, if it was a button's
 
 std::atomic<bool> vga_timer_running = false; // read on SDL's timer thread
 SDL_TimerID vga_timer_id = nullptr;
@@ -80,6 +83,7 @@ void note_button(const SDL_MouseButtonEvent& event)
         vga_mouse_buttons |= bit;
     else
         vga_mouse_buttons &= ~bit;
+    unpolled_click = {event.x, event.y};
     vga_mouse_activity = mouse_enabled;
 }
 
@@ -114,6 +118,7 @@ key_code vga_pollkey()
             note_button(event.button);
             return KEY_NONE;
         case SDL_MOUSEMOTION:
+            unpolled_click.reset();
             vga_mouse_activity = mouse_enabled;
             break;
         case SDL_USEREVENT:
@@ -152,7 +157,12 @@ mouse_button_bits vga_mousebuttons()
 
 int vga_mousepoll()
 {
-    return SDL_GetMouseState(&vga_mouse_x, &vga_mouse_y);
+    const int buttons = SDL_GetMouseState(&vga_mouse_x, &vga_mouse_y);
+    if (const std::optional<point> click = std::exchange(unpolled_click, std::nullopt)) {
+        vga_mouse_x = click->x;
+        vga_mouse_y = click->y;
+    }
+    return buttons;
 }
 
 int vga_mousex()

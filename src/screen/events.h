@@ -28,6 +28,7 @@ enum : mouse_button_bits { MOUSE_LEFT = 1, MOUSE_RIGHT = 4 };
 mouse_button_bits vga_mousebuttons();
 
 // Fetches the pointer's position for the two calls below, and returns SDL's own button state.
+// Straight after a click that is where the click was, however far the pointer has gone on since.
 int vga_mousepoll();
 int vga_mousex();
 int vga_mousey();

@@ -255,7 +255,7 @@ void toggle_layout(selector_state& state)
 
 void switch_mode(selector_state& state, int mode)
 {
-    if (mode == fs_mode)
+    if (mode == fs_mode || !mode_available(mode))
         return;
     fs_mode = mode;
     fs_init_screen(); // now, so that the page is scrolled for the new size
@@ -354,19 +354,12 @@ key_code selector_key_for(key_code typed)
     return cfg.dunt_keys ? translate_key(dunt_keys, typed) : typed;
 }
 
-int selector_mode_for_key(key_code key)
-{
-    const auto row = std::ranges::find(viewer_mode_table, key, &mode_choice::selector_key);
-    const bool found = key != KEY_NONE && row != viewer_mode_table.end();
-    return found && mode_available(row->mode) ? row->mode : MODE_NONE;
-}
-
 void run_selector_command(selector_state& state, key_code key)
 {
     if (key_table[key])
         key_table[key](state);
-    else if (const int mode = selector_mode_for_key(key); mode != MODE_NONE)
-        switch_mode(state, mode);
+    else if (const mode_choice* choice = find_selector_key(key))
+        switch_mode(state, choice->mode);
 }
 
 } // namespace tib

@@ -2,6 +2,7 @@
 #include "selector/file_ops.h"
 
 #include "base/files.h"
+#include "base/unfinished_file.h"
 #include "selector/thumb_files.h"
 
 #include <cerrno>
@@ -71,38 +72,42 @@ bool sync_name_to_disk(const std::string& directory, int file)
     return fd ? sync_to_disk(fd.get()) : syncfs(file) == 0;
 }
 
+bool is_unchanged(const struct stat& now, const struct stat& before)
+{
+    return now.st_dev == before.st_dev && now.st_ino == before.st_ino &&
+           now.st_size == before.st_size && now.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+           now.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
+}
+
 enum class copy_kind { plain, for_move };
 
-bool copy_file(const std::string& name, const std::string& destdir, copy_kind kind)
+// Returns the status that the original had when the copying began; nothing if the copy failed.
+std::optional<struct stat> copy_file(const std::string& name, const std::string& destdir,
+                                     copy_kind kind)
 {
     const unique_fd source(open_regular_file(name.c_str()));
     struct stat original;
     if (!source || fstat(source.get(), &original) != 0)
-        return false;
+        return std::nullopt;
 
     // A file being moved stays private until it has its own permissions back.
     const mode_t permissions = kind == copy_kind::for_move ? S_IRUSR | S_IWUSR : DEFFILEMODE;
-    const std::string path = destdir + "/" + name;
-    unique_fd target(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions));
-    if (!target)
-        return false;
-
-    bool sound = copy_bytes(source.get(), target.get());
-    if (sound && kind == copy_kind::for_move) {
-        copy_status(original, target.get());
-        sound = sync_to_disk(target.get()) && sync_name_to_disk(destdir, target.get());
+    unfinished_file target(destdir + "/" + name, permissions);
+    if (!target || !copy_bytes(source.get(), target.fd()))
+        return std::nullopt;
+    if (kind == copy_kind::for_move) {
+        copy_status(original, target.fd());
+        if (!sync_to_disk(target.fd()) || !sync_name_to_disk(destdir, target.fd()))
+            return std::nullopt;
     }
-    if (target.close() && sound)
-        return true;
-    unlink(path.c_str());
-    return false;
+    return target.finish() ? std::optional(original) : std::nullopt;
 }
 
 } // namespace
 
 bool copy_file_to_dir(const std::string& name, const std::string& destdir)
 {
-    return copy_file(name, destdir, copy_kind::plain);
+    return copy_file(name, destdir, copy_kind::plain).has_value();
 }
 
 bool move_file_to_dir(const std::string& name, const std::string& destdir)
@@ -110,12 +115,16 @@ bool move_file_to_dir(const std::string& name, const std::string& destdir)
     const std::string target = destdir + "/" + name;
     if (const int error = rename_without_replacing(name, target); error != EXDEV)
         return error == 0;
-    if (!copy_file(name, destdir, copy_kind::for_move))
+    const auto copied = copy_file(name, destdir, copy_kind::for_move);
+    if (!copied)
         return false;
-    if (unlink(name.c_str()) == 0)
+
+    // A long copy gives other programs time to add to the file, or to save a new one over it.
+    const auto now = file_status(name);
+    if (now && is_unchanged(*now, *copied) && unlink(name.c_str()) == 0)
         return true;
     // The copy goes only if the original is certainly still there: it may be all that is left.
-    if (!link_status(name))
+    if (!file_status(name))
         return errno == ENOENT;
     unlink(target.c_str());
     return false;

@@ -1,7 +1,7 @@
 // Copying, moving, renaming and deleting files of the current directory. No dialogs here.
 //
-// Nothing here ever replaces an existing name, even one that is only a broken link, and an
-// operation that fails leaves everything as it was.
+// Nothing here ever replaces an existing name, even one that is only a broken link. An operation
+// that fails leaves the original as it was, and leaves no copy unless the original is out of reach.
 #pragma once
 
 #include <string>

@@ -1,10 +1,10 @@
 // The selector's pop-up menu.
 #include "selector/menu.h"
 
-#include "base/video_modes.h"
+#include "config/settings.h"
 #include "screen/events.h"
-#include "selector/commands.h"
 #include "ui/popup_menu.h"
+#include "viewer/modesel.h"
 
 namespace tib {
 namespace {
@@ -45,7 +45,6 @@ popup_item fs_menu[] = {
     {true, " ...file size", alt('s')},
     {true, " ...date/time", alt('d')},
 };
-constexpr std::span mode_rows(fs_menu + 2, 4);
 
 void fs_menu_close(selector_state& state)
 {
@@ -60,8 +59,10 @@ void fs_menu_open(selector_state& state)
     if (!state.fs_menu_saved)
         return;
     state.fs_menu_left_held = vga_mousebuttons() & MOUSE_LEFT;
-    for (popup_item& row : mode_rows)
-        row.active = selector_mode_for_key(row.key) != MODE_NONE;
+    for (popup_item& row : fs_menu) {
+        if (const mode_choice* choice = find_selector_key(row.key))
+            row.active = mode_available(choice->mode);
+    }
     popup_menu_draw(fs_menu, selector_colours());
 }
 

@@ -46,15 +46,6 @@ void extend_bar(std::int64_t done, int total)
     progress_len = length + 1;
 }
 
-bool esc_was_pressed()
-{
-    do {
-        if (poll_key(console_fd) == KEY_ESC)
-            return true;
-    } while (vga_eventspending());
-    return false;
-}
-
 } // namespace
 
 void progress_box_open(std::string_view message)
@@ -90,12 +81,20 @@ void progress_poll_abort(int done, int /*total*/)
     // A file operation looks after every file, so that Esc spares the very next one.
     if (done == PROGRESS_RESTART || (picture_load_running() && !progress_frame_due()))
         return;
-    if (mouse_enabled)
-        mouse_update_buttons();
     if (cfg.reload_delay != 0 && picture_load_running())
         vga_flush();
     else if (esc_was_pressed())
         abandon_work();
+}
+
+bool esc_was_pressed()
+{
+    key_code key = poll_key(console_fd);
+    while (key != KEY_ESC && vga_eventspending())
+        key = poll_key(console_fd);
+    if (mouse_enabled)
+        mouse_update_buttons();
+    return key == KEY_ESC;
 }
 
 bool progress_frame_due()

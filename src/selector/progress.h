@@ -16,6 +16,9 @@ constexpr int PROGRESS_UNITS_PER_STEP = 10;
 void progress_box_update(int done, int total);
 void progress_poll_abort(int done, int total);
 
+// Takes the keys and clicks that have come in, up to the first Esc, and says if there was one.
+bool esc_was_pressed();
+
 // Updating the window costs more than decoding a row does, so long work asks here first. True at
 // most once in a frame of the display.
 bool progress_frame_due();

@@ -10,7 +10,6 @@
 #include <random>
 #include <utility>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace tib {
@@ -78,36 +77,18 @@ bool thumbnail_is_stale(const thumbnail_places& places, const std::string& name,
            (home && home->st_mtime < picture_time);
 }
 
-thumbnail_writer::thumbnail_writer(std::string path) : path_(std::move(path)), draft_(open_draft())
+thumbnail_writer::thumbnail_writer(std::string path) : path_(std::move(path))
 {
-}
-
-thumbnail_writer::~thumbnail_writer()
-{
-    if (!draft_path_.empty())
-        unlink(draft_path_.c_str());
-}
-
-unique_fd thumbnail_writer::open_draft()
-{
-    if (!is_expendable(path_))
-        return unique_fd(-1);
     static std::mt19937 random(std::random_device{}());
-    const std::string path = path_.substr(0, path_.rfind('/')) +
-                             string_printf("/.draft-%08x", static_cast<unsigned>(random()));
-    unique_fd fd(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE));
-    if (fd)
-        draft_path_ = path;
-    return fd;
+    const std::string draft_name = string_printf("/.draft-%08x", static_cast<unsigned>(random()));
+    if (is_expendable(path_))
+        draft_.emplace(path_.substr(0, path_.rfind('/')) + draft_name, DEFFILEMODE);
 }
 
 bool thumbnail_writer::commit(std::string_view bytes)
 {
-    if (!write_all(draft_.get(), bytes.data(), bytes.size()) || !draft_.close() ||
-        !is_expendable(path_) || std::rename(draft_path_.c_str(), path_.c_str()) != 0)
-        return false;
-    draft_path_.clear();
-    return true;
+    return write_all(draft_->fd(), bytes.data(), bytes.size()) && is_expendable(path_) &&
+           draft_->finish_as(path_);
 }
 
 void thumbnail_writer::remove_old() const
@@ -135,8 +116,8 @@ void rename_local_thumbnail(const std::string& name, const std::string& new_name
 {
     const std::string from = local_thumbnail_path(name);
     const std::string to = local_thumbnail_path(new_name);
-    if (is_expendable(from) && is_expendable(to))
-        std::rename(from.c_str(), to.c_str());
+    if (!is_expendable(from) || !is_expendable(to) || std::rename(from.c_str(), to.c_str()) != 0)
+        remove_if_expendable(to);
 }
 
 void remove_local_thumbnail(const std::string& name)

@@ -5,7 +5,7 @@
 // it is a plain file that is empty or is a thumbnail.
 #pragma once
 
-#include "base/files.h"
+#include "base/unfinished_file.h"
 #include "readers/reduce.h"
 
 #include <ctime>
@@ -36,10 +36,9 @@ bool thumbnail_is_stale(const thumbnail_places& places, const std::string& name,
 class thumbnail_writer {
 public:
     explicit thumbnail_writer(std::string path);
-    ~thumbnail_writer();
 
     // Whether the place could be written to.
-    explicit operator bool() const { return static_cast<bool>(draft_); }
+    explicit operator bool() const { return draft_ && *draft_; }
 
     bool commit(std::string_view bytes);
 
@@ -47,11 +46,8 @@ public:
     void remove_old() const;
 
 private:
-    unique_fd open_draft();
-
     std::string path_;
-    std::string draft_path_;
-    unique_fd draft_;
+    std::optional<unfinished_file> draft_;
 };
 
 // These make the directory if need be, and return the path for a thumbnail in it.
@@ -63,6 +59,7 @@ struct home_place {
 };
 home_place prepare_home_place(const std::string& name);
 
+// If there is none to rename, one that some earlier file left under the new name is removed.
 void rename_local_thumbnail(const std::string& name, const std::string& new_name);
 
 // Also removes the thumbnail directory, if that leaves it empty.

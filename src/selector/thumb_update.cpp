@@ -65,37 +65,42 @@ void show_stage(thumb_stage stage)
     }
 }
 
-// With `mark_failure`, an empty file is left for an entry that has no thumbnail to give, so that
-// later updates do not try it again.
-void write_thumbnail(const dir_entry& entry, thumbnail_writer& writer, bool mark_failure)
+// These two are false when the entry has nothing to make a thumbnail of.
+
+bool write_picture_thumbnail(const std::string& name, thumbnail_writer& writer)
 {
-    const std::vector<std::string> pictures =
-        entry.is_dir ? dir_thumb_names(entry.name) : std::vector<std::string>{};
-    const bool is_montage = !pictures.empty();
-    const std::optional<std::string> bytes = is_montage ? thumb_make_dir(pictures, show_stage)
-                                             : entry.is_dir
-                                                 ? std::nullopt
-                                                 : thumb_make_file(entry.name, show_stage);
+    const std::optional<std::string> bytes = thumb_make_file(name, show_stage);
     if (bytes)
         writer.commit(*bytes);
-    else if (is_montage)
+    return bytes.has_value();
+}
+
+bool write_montage(const std::string& name, thumbnail_writer& writer)
+{
+    const std::vector<std::string> pictures = dir_thumb_names(name);
+    if (pictures.empty())
+        return false;
+    if (const std::optional<std::string> bytes = thumb_make_dir(pictures, show_stage))
+        writer.commit(*bytes);
+    else
         writer.remove_old();
-    else if (mark_failure)
-        writer.commit("");
+    return true;
 }
 
 // Returns what to tell the user if there is nowhere to put thumbnails, else null.
 const char* make_thumbnail(const dir_entry& entry)
 {
+    const auto write = entry.is_dir ? write_montage : write_picture_thumbnail;
     if (thumbnail_writer local(prepare_local_place(entry.name)); local) {
-        write_thumbnail(entry, local, true);
+        if (!write(entry.name, local))
+            local.commit(""); // fresh, so that a bad picture is not tried at every update
         return nullptr;
     }
     const home_place home = prepare_home_place(entry.name);
     if (home.error)
         return home.error;
     if (thumbnail_writer writer(home.path); writer)
-        write_thumbnail(entry, writer, false);
+        write(entry.name, writer);
     return nullptr;
 }
 
@@ -125,13 +130,6 @@ const char* update_entry(list_position position)
     return error;
 }
 
-bool stop_requested()
-{
-    if (mouse_enabled)
-        mouse_update_buttons();
-    return poll_key(console_fd) == KEY_ESC;
-}
-
 // A hidden update shows its directory only once it has a thumbnail to make there.
 update_result thumb_update_dir(thumb_subjects subjects, bool hidden)
 {
@@ -150,7 +148,7 @@ update_result thumb_update_dir(thumb_subjects subjects, bool hidden)
             show_position(shown, position);
         if (const char* error = due ? update_entry(position) : nullptr)
             return {.error = error};
-        if (stop_requested())
+        if (esc_was_pressed())
             return {.stopped = true};
     }
     // Clicks made while waiting were not meant for the selector.

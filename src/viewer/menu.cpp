@@ -5,6 +5,7 @@
 #include "screen/mouse.h"
 #include "ui/popup_menu.h"
 #include "viewer/mode_choice.h"
+#include "viewer/modesel.h"
 #include "viewer/palette.h"
 #include "viewer/viewer_screen.h"
 
@@ -48,7 +49,6 @@ popup_item viewer_menu[] = {
     {true, "Previous file", KEY_DEL},
     {false, "4-bit grey/colour", 'c'},
 };
-constexpr std::span mode_rows(viewer_menu + 1, 14);
 
 ui_colours menu_colours()
 {
@@ -83,8 +83,10 @@ void viewer_menu_open(view_state& view)
         return;
     view.viewer_menu_left_held = vga_mousebuttons() & MOUSE_LEFT;
 
-    for (popup_item& row : mode_rows)
-        row.active = mode_for_key(row.key, false) != MODE_NONE;
+    for (popup_item& row : viewer_menu) {
+        if (find_viewer_key(row.key))
+            row.active = mode_for_key(row.key, false) != MODE_NONE;
+    }
     popup_menu_set_active(viewer_menu, "grey/colour", current_mode == MODE_640X480X4);
 
     mouse_cursor_init();

@@ -4,6 +4,8 @@
 #include "base/fatal.h"
 #include "base/video_modes.h"
 
+#include <algorithm>
+
 namespace tib {
 namespace {
 
@@ -129,9 +131,25 @@ void check_keys_permitted(const mode_choice& row, mode_table)
     }
 }
 
+const mode_choice* find_key(key_code key, key_code mode_choice::*column)
+{
+    const mode_choice* row = std::ranges::find(choices, key, column);
+    return key != KEY_NONE && row != std::end(choices) ? row : nullptr;
+}
+
 } // namespace
 
 constinit const mode_table viewer_mode_table = choices;
+
+const mode_choice* find_selector_key(key_code key)
+{
+    return find_key(key, &mode_choice::selector_key);
+}
+
+const mode_choice* find_viewer_key(key_code key)
+{
+    return find_key(key, &mode_choice::viewer_key);
+}
 
 void check_mode_table(mode_table table)
 {

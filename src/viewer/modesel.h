@@ -21,6 +21,10 @@ struct mode_choice {
 // In order of depth. Where a search of the table ends in a tie, the later row wins.
 extern const std::span<const mode_choice> viewer_mode_table;
 
+// The first row that has this key for the selector, or for the viewer; null if none does.
+const mode_choice* find_selector_key(key_code key);
+const mode_choice* find_viewer_key(key_code key);
+
 // Ends the program with a message unless the table agrees with vga_modes and its keys are sound.
 void check_mode_table(std::span<const mode_choice> table = viewer_mode_table);
 

@@ -64,6 +64,7 @@ TEST_F(without_display, a_picture_is_written_as_ppm)
     output_of({"convert", "a.ppm", "a.png"});
     EXPECT_THAT(shell("-w a.png"), FieldsAre(0, picture, ""));
     EXPECT_THAT(shell("-w a.png >/dev/full"), FieldsAre(1, "", StartsWith("tib: ")));
+    EXPECT_EQ(run({"sh", "-c", "ulimit -f 0; exec \"$0\" -w a.png", TIB_PROGRAM}).status, 1);
     EXPECT_THAT(shell("-w missing.png"), FieldsAre(1, "", "\rtib: error loading file.\n"));
 }
 

@@ -2,6 +2,8 @@
 #include "base/strings.h"
 #include "desktop.h"
 
+#include <csignal>
+
 namespace tib {
 namespace {
 
@@ -125,14 +127,8 @@ TEST_F(selector, scrolls_by_the_scrollbar)
     click({12, 466});
     ASSERT_TRUE(thumb_starts_at(24) && sees_cursor(0));
 
-    // The press has to be seen before the pointer leaves the thumb, so the first move stays on it.
     move_mouse({200, 466});
     button(LEFT_BUTTON, true);
-    ASSERT_TRUE(eventually([this] {
-        move_mouse({259, 466});
-        move_mouse({260, 466});
-        return colour_at({6 + 3 * 126, 63 + 3 * 94}) == LIGHT;
-    }));
     move_mouse({630, 466});
     button(LEFT_BUTTON, false);
     ASSERT_TRUE(thumb_starts_at(80));
@@ -194,10 +190,24 @@ TEST_F(selector, closing_the_window_in_a_question_deletes_nothing)
 
 TEST_F(selector, tagged_names_that_cannot_be_written_are_an_error)
 {
-    launch({"sh", "-c", "exec \"$0\" -T >/dev/full", TIB_PROGRAM});
-    ASSERT_TRUE(sees_cursor(0));
-    keys("T x");
-    EXPECT_THAT(result(), FieldsAre(1, "", StartsWith("tib: ")));
+    for (const std::string redirection : {">/dev/full", ">&-"}) {
+        launch({"sh", "-c", "exec \"$0\" -T " + redirection, TIB_PROGRAM});
+        ASSERT_TRUE(sees_cursor(0));
+        keys("T x");
+        EXPECT_THAT(result(), FieldsAre(1, "", StartsWith("tib: ")));
+    }
+}
+
+TEST_F(selector, an_interrupt_leaves_no_half_made_file)
+{
+    write_slow_picture("a.ppm");
+    open();
+    keys("u");
+    ASSERT_TRUE(sees({6 + 43, 63 + 2 * 94 + 37}, MEDIUM)); // its icon has given way to "Reading"
+    EXPECT_FALSE(fs::is_empty(".xvpics"));
+    kill(pid(), SIGINT);
+    EXPECT_EQ(result().status, 1);
+    EXPECT_TRUE(fs::is_empty(".xvpics"));
 }
 
 } // namespace

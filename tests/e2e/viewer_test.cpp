@@ -2,7 +2,6 @@
 #include "desktop.h"
 
 #include <csignal>
-#include <fstream>
 
 namespace tib {
 namespace {
@@ -121,12 +120,7 @@ TEST_F(viewer, reloads_a_file_that_changes)
 
 TEST_F(viewer, esc_gives_up_a_load)
 {
-    // Every number comes after megabytes of filler, in a sparse file that takes no room.
-    write_file("slow.pgm", "P2\n1 1000\n255\n");
-    std::ofstream file("slow.pgm", std::ios::in | std::ios::out);
-    for (std::streamoff row = 1; row <= 1000; ++row)
-        file.seekp(row << 24) << "0 ";
-    file.close();
+    write_slow_picture("slow.pgm");
     start({"-s", "slow.pgm"});
     ASSERT_TRUE(sees({104, 224}, LIGHT));
     keys("Escape");

@@ -62,6 +62,7 @@ TEST_F(input, a_closed_window_answers_esc_for_ever)
 TEST_F(input, a_press_is_reported_until_the_next_update_and_a_release_once)
 {
     click({30, 40});
+    move_mouse({99, 99}); // before the program has got round to the click
     EXPECT_EQ(wait_key_or_mouse(console_fd), KEY_NONE);
     EXPECT_EQ(mouse_position(), (point{30, 40}));
     EXPECT_TRUE(mouse_left_pressed());

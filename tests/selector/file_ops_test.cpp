@@ -6,6 +6,31 @@
 
 #include <sys/resource.h>
 
+// Two things that no file system here can be made to do: fail or dawdle over a sync, and not know
+// how to rename without replacing.
+namespace {
+std::function<int()> instead_of_sync;
+bool rename_takes_flags = true;
+} // namespace
+
+extern "C" int __real_fsync(int fd);
+extern "C" int __real_renameat2(int, const char*, int, const char*, unsigned);
+
+extern "C" int __wrap_fsync(int fd)
+{
+    if (!instead_of_sync)
+        return __real_fsync(fd);
+    errno = instead_of_sync();
+    return errno == 0 ? 0 : -1;
+}
+
+extern "C" int __wrap_renameat2(int from_dir, const char* from, int to_dir, const char* to,
+                                unsigned flags)
+{
+    errno = EINVAL;
+    return rename_takes_flags ? __real_renameat2(from_dir, from, to_dir, to, flags) : -1;
+}
+
 namespace tib {
 namespace {
 
@@ -87,6 +112,47 @@ TEST_F(file_ops, no_name_is_ever_overwritten)
     EXPECT_EQ(read_file("a.ppm"), photo);
 }
 
+TEST_F(file_ops, nor_is_one_where_the_file_system_cannot_refuse_by_itself)
+{
+    rename_takes_flags = false;
+    fs::create_symlink("nowhere", "dest/a.ppm");
+    EXPECT_FALSE(move_file_to_dir("a.ppm", "dest"));
+    EXPECT_EQ(rename_file_and_thumb("a.ppm", "b.ppm"), rename_result::done);
+    EXPECT_TRUE(move_file_to_dir("b.ppm", far.path()));
+    EXPECT_EQ(read_file(far.path() / "b.ppm"), photo);
+}
+
+TEST_F(file_ops, an_original_stays_unless_all_of_it_is_on_the_other_disk)
+{
+    const std::function<int()> mishaps[] = {
+        [] { return EIO; },
+        [] {
+            fs::resize_file("a.ppm", fs::file_size("a.ppm") + 1);
+            return 0;
+        },
+        [] {
+            write_file("saved", "a new version");
+            return std::rename("saved", "a.ppm");
+        },
+    };
+    for (const auto& mishap : mishaps) {
+        instead_of_sync = mishap;
+        EXPECT_FALSE(move_file_to_dir("a.ppm", far.path()));
+        EXPECT_TRUE(file_status("a.ppm"));
+        EXPECT_THAT(files_in(far.path()), IsEmpty());
+    }
+}
+
+TEST_F(file_ops, a_copy_stays_if_the_original_vanishes_meanwhile)
+{
+    instead_of_sync = [] {
+        unlink("a.ppm");
+        return 0;
+    };
+    EXPECT_TRUE(move_file_to_dir("a.ppm", far.path()));
+    EXPECT_EQ(read_file(far.path() / "a.ppm"), photo);
+}
+
 TEST_F(file_ops, a_target_that_cannot_be_read_still_counts_as_there)
 {
     write_file("dest/a.ppm", "theirs");
@@ -147,6 +213,13 @@ TEST_F(file_ops, a_thumbnail_goes_with_its_picture)
     EXPECT_EQ(read_file(".xvpics/b.ppm"), THUMBNAIL);
     EXPECT_TRUE(delete_file_and_thumb("b.ppm"));
     EXPECT_EQ(files_in("."), names{"dest"});
+}
+
+TEST_F(file_ops, a_renamed_picture_does_not_inherit_another_ones_thumbnail)
+{
+    write_file(".xvpics/b.ppm", THUMBNAIL);
+    rename_file_and_thumb("a.ppm", "b.ppm");
+    EXPECT_THAT(files_in(".xvpics"), IsEmpty());
 }
 
 TEST_F(file_ops, pictures_that_a_planted_link_passes_off_as_thumbnails_are_left_alone)

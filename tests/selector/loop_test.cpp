@@ -163,8 +163,11 @@ TEST_F(selector, an_unreadable_directory_leads_home)
 
 TEST_F(selector, commands_on_an_empty_list_do_nothing)
 {
+    fs::create_directory("gone");
+    fs::current_path("gone");
+    fs::remove("../gone");
     run({[] {
-        fs_entries.clear();
+        EXPECT_EQ(fs_count(), 0);
         type("\n tnTN:CMDRjlga");
         press(KEY_END);
         press(KEY_DELETE);

@@ -178,7 +178,9 @@ TEST_F(thumbnails, a_tree_with_a_loop_is_walked_once_and_the_selector_comes_back
 {
     for (const char* name : {"a.pgm", "one/b.pgm", "one/two/c.pgm", ".hidden/d.pgm"})
         write_file(name, pgm_file({4, 4}, 255));
+    // With two ways round, a walk that did not notice would double at every turn and never end.
     fs::create_symlink("../..", "one/two/loop");
+    fs::create_symlink("../..", "one/two/another");
     run({pressing(alt('u')),
          reading("Recursive updates can take quite some time; are you sure?", 'y')});
 
@@ -192,16 +194,21 @@ TEST_F(thumbnails, esc_stops_after_the_one_in_hand)
 {
     for (const char* name : {"a.pgm", "b.pgm"})
         write_file(name, pgm_file({4, 4}, 255));
-    press('k'); // taken by the look at the keyboard after ".."
-    press(KEY_ESC);
-    update();
+    fs_entries = {{"a.pgm"}, {"b.pgm"}};
+    fs_init_screen();
+    click({9, 9});
+    type("k\033");
+    thumb_update(thumb_subjects::pictures);
     EXPECT_EQ(files_in(".xvpics"), names{"a.pgm"});
 }
 
-TEST_F(thumbnails, directories_with_long_paths_do_not_share_a_home_place)
+TEST_F(thumbnails, a_directory_with_a_long_path_is_not_given_those_of_others)
 {
-    const std::string long_path(300, 'd');
-    EXPECT_NE(home_thumbnail_dir(long_path + "/a"), home_thumbnail_dir(long_path + "/b"));
+    write_file("../.xvpics/a.pgm", "P7 332\n1 1 255\nx"); // where an empty path would lead
+    const fs::path deep = fs::path(std::string(200, 'd')) / std::string(200, 'e');
+    fs::create_directories(deep);
+    fs::current_path(deep);
+    EXPECT_FALSE(find_thumbnail(find_thumbnail_places(), "a.pgm"));
 }
 
 } // namespace

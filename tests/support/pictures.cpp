@@ -4,6 +4,8 @@
 #include "base/strings.h"
 #include "support/process.h"
 
+#include <fstream>
+
 namespace tib {
 
 std::string ppm_file(extent size, const std::function<std::uint32_t(int x, int y)>& colour_at)
@@ -28,6 +30,15 @@ std::string pgm_file(extent size, int grey)
 {
     return string_printf("P5\n%d %d\n255\n", size.width, size.height) +
            std::string(size.width * size.height, static_cast<char>(grey));
+}
+
+void write_slow_picture(const std::string& path)
+{
+    // Each row's one number comes after megabytes of filler, which is a hole in the file.
+    std::ofstream file(path);
+    file << "P2\n1 1000\n255\n";
+    for (std::streamoff row = 1; row <= 1000; ++row)
+        file.seekp(row << 24) << "0 ";
 }
 
 void write_animation(const std::string& path, extent size, int hundredths,

@@ -23,6 +23,9 @@ std::string ppm_file(extent size, std::uint32_t colour);
 // An 8-bit picture of one grey.
 std::string pgm_file(extent size, int grey);
 
+// A picture that takes many seconds to load, but next to no room or memory.
+void write_slow_picture(const std::string& path);
+
 // Has ImageMagick write a GIF with one plain frame for each colour name.
 void write_animation(const std::string& path, extent size, int hundredths,
                      const std::vector<std::string>& colours);

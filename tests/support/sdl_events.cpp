@@ -15,7 +15,12 @@ void push(SDL_Event event)
 
 void push_button(Uint8 type, int sdl_button)
 {
-    push({.button = {.type = type, .button = static_cast<Uint8>(sdl_button)}});
+    int x, y;
+    SDL_GetMouseState(&x, &y);
+    push({.button = {.type = type,
+                     .button = static_cast<Uint8>(sdl_button),
+                     .x = static_cast<Uint16>(x),
+                     .y = static_cast<Uint16>(y)}});
 }
 
 } // namespace
