@@ -26,4 +26,12 @@ constexpr rgb6 in_range(rgb6 colour)
             std::clamp(colour.blue, 0, RGB6_MAX)};
 }
 
+// How far apart two colours are, for finding the nearest. Any type with the three fields will do.
+template <typename Colour>
+constexpr int squared_distance(Colour a, Colour b)
+{
+    const auto square = [](int n) { return n * n; };
+    return square(a.red - b.red) + square(a.green - b.green) + square(a.blue - b.blue);
+}
+
 } // namespace tib

@@ -26,7 +26,6 @@ constexpr int COLOURS_4_BIT = 1 << 4;
 constexpr int COLOURS_8_BIT = 1 << 8;
 constexpr int COLOURS_15_BIT = 1 << 15;
 constexpr int COLOURS_16_BIT = 1 << 16;
-constexpr int COLOURS_24_BIT = 1 << 24;
 
 constexpr int MAX_SCREEN_WIDTH = 1600;
 

@@ -23,13 +23,12 @@ constexpr mode_flags every_graphics_mode()
     return modes;
 }
 
-// The fields are named after their keys; usage.cpp says what each one does.
+// The fields are named after their keys; the manual page says what each one does.
 struct settings {
     // The window and the mouse
     bool fullscreen = false;
     mode_flags mode_allowed = every_graphics_mode(); // a mode must also pass the probe
     bool mouse = true;
-    bool mouse_kludge = true;
     int mouse_scale = 16;
     bool dunt_keys = false;
     bool clear_screen_on_exit = false;
@@ -97,6 +96,7 @@ struct settings {
     bool show_tagged = false;
 
     // Accepted so that configuration files which name them keep working; nothing reads them.
+    bool mouse_kludge = true;
     bool force_fs_16col = false;
     bool fs_16col_colour_thumbnails = false;
     int pcd_res = 3;

@@ -4,17 +4,6 @@
 #include <climits>
 
 namespace tib {
-namespace {
-
-int squared_distance(rgb8 a, rgb8 b)
-{
-    const int red = a.red - b.red;
-    const int green = a.green - b.green;
-    const int blue = a.blue - b.blue;
-    return red * red + green * green + blue * blue;
-}
-
-} // namespace
 
 planar_palette make_grey_palette(int maxval)
 {

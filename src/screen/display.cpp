@@ -32,6 +32,14 @@ Uint32 surface_flags(const vga_moderow& mode, bool fullscreen)
     return (fullscreen ? SDL_FULLSCREEN : 0) | (has_palette(mode) ? SDL_HWPALETTE : 0);
 }
 
+// A window can be larger than the monitor, but SDL refuses a full screen that is.
+bool fits_on_monitor(const vga_moderow& mode)
+{
+    const SDL_VideoInfo& monitor = *SDL_GetVideoInfo();
+    const bool size_unknown = monitor.current_w == 0;
+    return size_unknown || (mode.width <= monitor.current_w && mode.height <= monitor.current_h);
+}
+
 void probe_modes()
 {
     for (int number = MODE_TEXT + 1; number < MODE_COUNT; ++number) {
@@ -40,6 +48,8 @@ void probe_modes()
                                           surface_flags(mode, false));
         // SDL shows a palette faithfully at any depth; a direct mode has to be the real thing.
         mode.usable = has_palette(mode) ? depth : depth == mode.bits_per_pixel;
+        if (cfg.fullscreen && !fits_on_monitor(mode))
+            mode.usable = 0;
     }
 }
 

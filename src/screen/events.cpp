@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <optional>
 #include <utility>
 
@@ -15,6 +16,7 @@
 namespace tib {
 namespace {
 
+constexpr int FIRST_COMPAT_PATCH = 50; // sdl12-compat calls itself 1.2.50 or later
 constexpr Uint32 TIMER_REPEAT_MS = 60'000;
 constexpr std::int64_t MAX_TIMER_HUNDREDTHS = 200'000'000; // SDL counts milliseconds in an int
 
@@ -51,12 +53,35 @@ constexpr std::pair<SDLKey, key_code> fixed_keys[] = {
     {SDLK_RMETA, KEY_NONE},
 };
 
+// Classic SDL turns Ctrl and a character into a control character as X does; sdl12-compat leaves
+// that to us.
+key_code with_ctrl(key_code character)
+{
+    if (character >= '@' && character <= '~')
+        return character & 0x1f;
+    if (character >= '3' && character <= '7')
+        return ctrl('[') + (character - '3');
+    return character == '2'   ? KEY_NONE
+           : character == '8' ? KEY_DEL
+           : character == '/' ? ctrl('_')
+                              : character;
+}
+
 key_code character_of(const SDL_keysym& key)
 {
-    // Classic SDL turns Ctrl and a letter into a control character; sdl12-compat leaves it to us.
-    if ((key.mod & KMOD_CTRL) && key.sym >= SDLK_a && key.sym <= SDLK_z)
-        return ctrl('A') + (key.sym - SDLK_a);
-    return key.unicode & 0x7f;
+    const key_code character = key.unicode & 0x7f;
+    if (!(key.mod & KMOD_CTRL))
+        return character;
+    return with_ctrl(key.sym >= SDLK_a && key.sym <= SDLK_z ? key_code{key.sym} : character);
+}
+
+bool alt_is_held(const SDL_keysym& key)
+{
+    // sdl12-compat reports AltGr as the right Alt key, but AltGr changes the key's character.
+    const int held = key.mod & (KMOD_ALT | KMOD_META | KMOD_SHIFT | KMOD_CTRL);
+    const bool is_alt_gr =
+        held == KMOD_RALT && key.unicode > ' ' && std::tolower(key.unicode & 0x7f) != key.sym;
+    return (held & (KMOD_ALT | KMOD_META)) != 0 && !is_alt_gr;
 }
 
 key_code key_code_of(const SDL_keysym& key)
@@ -71,7 +96,7 @@ key_code key_code_of(const SDL_keysym& key)
     }
     if (key.sym == SDLK_SPACE && (key.mod & KMOD_CTRL))
         return KEY_CTRL_SPACE;
-    return key.mod & (KMOD_ALT | KMOD_META) ? alt(character_of(key)) : character_of(key);
+    return alt_is_held(key) ? alt(character_of(key)) : character_of(key);
 }
 
 void note_button(const SDL_MouseButtonEvent& event)
@@ -120,6 +145,10 @@ key_code vga_pollkey()
         case SDL_MOUSEMOTION:
             unpolled_click.reset();
             vga_mouse_activity = mouse_enabled;
+            break;
+        case SDL_VIDEOEXPOSE: // classic SDL would repaint by itself, but sdl12-compat does not
+            mark_rows_dirty(0, vga_height() - 1);
+            vga_flush();
             break;
         case SDL_USEREVENT:
             vga_timer_fired = expiry_unannounced = true;
@@ -175,10 +204,15 @@ int vga_mousey()
     return vga_mouse_y;
 }
 
-void vga_mousewarp(int x, int y)
+bool vga_mousewarp(int x, int y)
 {
-    if (vga_mode != MODE_TEXT)
-        SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
+    // sdl12-compat stretches a full screen, and then warps to the unstretched place.
+    const bool lands_elsewhere =
+        cfg.fullscreen && SDL_Linked_Version()->patch >= FIRST_COMPAT_PATCH;
+    if (vga_mode == MODE_TEXT || lands_elsewhere)
+        return false;
+    SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
+    return true;
 }
 
 bool vga_mouseconfigured()

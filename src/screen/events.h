@@ -33,8 +33,8 @@ int vga_mousepoll();
 int vga_mousex();
 int vga_mousey();
 
-// Moves the pointer, if there is a window to move it in.
-void vga_mousewarp(int x, int y);
+// Moves the pointer. False where that cannot be done, as before there is a window.
+bool vga_mousewarp(int x, int y);
 
 bool vga_mouseconfigured();
 

@@ -29,12 +29,6 @@ int direct_colour(rgb6 setting)
     return (4 * red) << 16 | (4 * green) << 8 | 4 * blue;
 }
 
-int squared_distance(rgb6 a, rgb6 b)
-{
-    const auto square = [](int n) { return n * n; };
-    return square(a.red - b.red) + square(a.green - b.green) + square(a.blue - b.blue);
-}
-
 } // namespace
 
 int fs_mode = MODE_640X480X8;

@@ -8,17 +8,13 @@
 namespace tib {
 namespace {
 
-// A dragging pointer is put back here after every move, so that it never reaches an edge.
-point drag_centre()
-{
-    return {vga_width() / 2, vga_height() / 2};
-}
-
+// The pointer is put back in the middle after every move, so that it never reaches an edge.
 void move_view(view_state& view, point from, point to)
 {
     view.position.x += to.x - from.x;
     view.position.y += to.y - from.y;
-    vga_mousewarp(drag_centre().x, drag_centre().y);
+    const point centre = {vga_width() / 2, vga_height() / 2};
+    view.drag_anchor = vga_mousewarp(centre.x, centre.y) ? centre : mouse_position();
 }
 
 } // namespace
@@ -27,8 +23,8 @@ void follow_drag(view_state& view)
 {
     const point pointer = mouse_position();
     if (view.dragging) {
-        if (pointer != drag_centre())
-            move_view(view, drag_centre(), pointer);
+        if (pointer != view.drag_anchor)
+            move_view(view, view.drag_anchor, pointer);
     } else if (mouse_left_pressed() && !zoom_in_effect()) {
         move_view(view, pointer, view.drag_reference);
         view.drag_reference = pointer;

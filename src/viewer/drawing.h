@@ -24,8 +24,8 @@ viewport viewport_of(const picture_view& picture = whole_picture());
 // Whether the picture is being fitted to the screen, whatever the scale.
 bool zoom_in_effect(const picture_view& picture = whole_picture());
 
-// The position has to be within its limits. Except in a zoom that reduces, the screen round the
-// picture is left as it is.
+// The position has to be within its limits. A caller that has made the picture smaller on the
+// screen clears what was round it; only a zoom that reduces does that for itself.
 void redraw_picture(view_position position, const picture_view& picture = whole_picture());
 
 } // namespace tib

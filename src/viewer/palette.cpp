@@ -97,15 +97,12 @@ void make_vga_palette()
     }
 }
 
-std::uint8_t search_for_colour(int red, int green, int blue)
+std::uint8_t search_for_colour(rgb5 wanted)
 {
-    const auto squared = [](int n) { return n * n; };
     int nearest = 0;
     int least_distance = INT_MAX;
     for (int i = 0; i < std::min(picture_num_colours + GREY_RAMP_SIZE, PALETTE_SIZE); ++i) {
-        const rgb5 entry = palette_5bit[i];
-        const int distance =
-            squared(red - entry.red) + squared(green - entry.green) + squared(blue - entry.blue);
+        const int distance = squared_distance(wanted, palette_5bit[i]);
         if (distance < least_distance) {
             nearest = i;
             least_distance = distance;
@@ -203,13 +200,8 @@ void move_darkest_to_colour0(planar_palette& palette)
 
 void fill_colour_cache(const planar_palette& palette)
 {
-    const auto top_five_bits = [](int component) {
-        return static_cast<std::uint8_t>(component >> 3);
-    };
-    for (int i = 0; i < PALETTE_SIZE; ++i) {
-        palette_5bit[i] = {top_five_bits(palette.red[i]), top_five_bits(palette.green[i]),
-                           top_five_bits(palette.blue[i])};
-    }
+    for (int i = 0; i < PALETTE_SIZE; ++i)
+        palette_5bit[i] = {palette.red[i] >> 3, palette.green[i] >> 3, palette.blue[i] >> 3};
     colour_cache.valid.reset();
 }
 
@@ -217,7 +209,7 @@ std::uint8_t closest_colour(int red, int green, int blue)
 {
     const int key = blue << 10 | green << 5 | red;
     if (!colour_cache.valid[key]) {
-        colour_cache.index[key] = search_for_colour(red, green, blue);
+        colour_cache.index[key] = search_for_colour({red, green, blue});
         colour_cache.valid[key] = true;
     }
     return colour_cache.index[key];

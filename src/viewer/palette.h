@@ -52,9 +52,9 @@ void move_darkest_to_colour0(planar_palette& palette);
 
 // Averages of an indexed picture's pixels are taken with five bits a component, before adjustment.
 struct rgb5 {
-    std::uint8_t red;
-    std::uint8_t green;
-    std::uint8_t blue;
+    int red;
+    int green;
+    int blue;
 };
 extern std::array<rgb5, PALETTE_SIZE> palette_5bit;
 

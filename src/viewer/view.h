@@ -5,6 +5,8 @@
 #include "viewer/orientation.h"
 #include "viewer/scrolling.h"
 
+#include <optional>
+
 namespace tib {
 
 enum viewer_exit_code : int {
@@ -25,14 +27,15 @@ struct view_state {
     const char* filename;
     view_position position;
     orientation orient = ORIENT_NORMAL;
-    viewer_exit_code exit_code = VIEWER_TIMED_OUT; // any other value ends the view
-    bool redraw = false; // wanted although the position may not have moved
+    std::optional<viewer_exit_code> exit_code; // set by a command that ends the view
+    bool redraw = false;                       // wanted although the position may not have moved
     bool after_tab = false;
     bool timed = false; // the timer is counting this picture's delay
     bool paused = false;
 
     bool dragging = false;
     point drag_reference; // where the pointer was before the drag, and where it goes back to
+    point drag_anchor;    // where its next move will be measured from
 
     saved_area viewer_menu_saved; // holds something while the menu is open
     bool viewer_menu_left_held = false;

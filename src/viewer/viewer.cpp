@@ -100,7 +100,7 @@ bool time_is_up(const view_state& view)
 void run_loop(view_state& view)
 {
     redraw_picture(view.position);
-    while (view.exit_code == VIEWER_TIMED_OUT && !time_is_up(view)) {
+    while (!view.exit_code && !time_is_up(view)) {
         const view_position before = view.position;
         view.redraw = false;
         run_viewer_command(view, next_command_key(view));
@@ -153,7 +153,7 @@ viewer_exit_code view_picture(const char* filename, bool first_load)
     else
         run_loop(view);
     finish(view);
-    return view.exit_code;
+    return view.exit_code.value_or(VIEWER_TIMED_OUT);
 }
 
 } // namespace tib

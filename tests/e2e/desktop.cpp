@@ -149,6 +149,16 @@ void desktop::click(point at, int number)
     button(number, false);
 }
 
+void desktop::expose_window()
+{
+    const auto [x, y, right, bottom] = find_window().place;
+    const Window cover = XCreateSimpleWindow(display_, DefaultRootWindow(display_), x, y, right - x,
+                                             bottom - y, 0, 0, 0);
+    XMapWindow(display_, cover);
+    XDestroyWindow(display_, cover);
+    XSync(display_, False);
+}
+
 void desktop::close_window()
 {
     XEvent event{};

@@ -38,6 +38,9 @@ protected:
     void button(int number, bool down);
     void click(point at, int number = LEFT_BUTTON);
 
+    // Wipes the window, as another one passing over it would.
+    void expose_window();
+
     // Asks the window to close, as a window manager does.
     void close_window();
 

@@ -101,6 +101,14 @@ TEST_F(viewer, follows_a_drag_and_the_menu)
     ASSERT_TRUE(sees({0, 479}, BLUE) && sees({345, 5}, GREEN));
 }
 
+TEST_F(viewer, repaints_a_window_that_was_covered)
+{
+    start({"small.ppm"});
+    ASSERT_TRUE(sees({220, 190}, RED));
+    expose_window();
+    ASSERT_TRUE(sees({220, 190}, RED));
+}
+
 TEST_F(viewer, plays_an_animation)
 {
     write_animation("a.gif", {50, 50}, 20, {"red", "blue"});

@@ -21,6 +21,16 @@ TEST(probe, offers_every_palette_mode_and_the_displays_own_depth)
     vga_sdlshutdown();
 }
 
+TEST(probe, offers_no_full_screen_that_the_monitor_cannot_hold)
+{
+    const x_server server(24, "1920x1080");
+    cfg.fullscreen = true;
+    vga_sdlstartup();
+    EXPECT_FALSE(vga_modeusable(find_mode(1600, 1200, 8)));
+    EXPECT_EQ(vga_setmode(MODE_1280X1024X8), 0);
+    vga_sdlshutdown();
+}
+
 TEST_F(modes, text_mode_changes_nothing_and_a_bad_mode_is_fatal)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -22,7 +22,7 @@ TEST_F(input, key_presses_become_codes)
         int modifiers, character, code;
     } cases[] = {
         {SDLK_a, KMOD_LSHIFT, 'A', 65},
-        {SDLK_a, KMOD_LALT, 'a', 225},
+        {SDLK_a, KMOD_RALT, 'a', 225},
         {SDLK_a, KMOD_RMETA, 'a', 225},
         {SDLK_WORLD_73, KMOD_NONE, 0xe9, 0x69},
         {SDLK_RETURN, KMOD_LCTRL, 13, 10},
@@ -39,9 +39,15 @@ TEST_F(input, key_presses_become_codes)
         {SDLK_F11, KMOD_NONE, 0, 267},
         {SDLK_LSHIFT, KMOD_NONE, 0, 0},
         {SDLK_LSHIFT, KMOD_LALT, 0, 128},
-        // The same two presses, as classic SDL and as sdl12-compat report them.
+        // The same presses, as classic SDL and as sdl12-compat report them.
         {SDLK_s, KMOD_LCTRL, 19, 19},
         {SDLK_s, KMOD_LCTRL, 's', 19},
+        {SDLK_LEFTBRACKET, KMOD_LCTRL, 27, 27},
+        {SDLK_LEFTBRACKET, KMOD_LCTRL, '[', 27},
+        {SDLK_5, KMOD_LCTRL, 29, 29},
+        {SDLK_5, KMOD_LCTRL, '5', 29},
+        {SDLK_8, KMOD_MODE, '[', 91}, // AltGr, on a German keyboard
+        {SDLK_8, KMOD_RALT, '[', 91},
         {SDLK_LALT, KMOD_NONE, 0, 0},
         {SDLK_LALT, KMOD_LALT, 0, 0},
     };

@@ -6,9 +6,9 @@
 
 namespace tib {
 
-x_server::x_server(int depth)
+x_server::x_server(int depth, const std::string& size)
     : xvfb_({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
-             "1600x1200x" + std::to_string(depth)})
+             size + "x" + std::to_string(depth)})
 {
     eventually([this] { return xvfb_.output_so_far().ends_with('\n') || !xvfb_.running(); });
     if (!xvfb_.running())

@@ -5,10 +5,10 @@
 
 namespace tib {
 
-// Runs an Xvfb that is large enough for every mode, and points DISPLAY at it.
+// Runs an Xvfb, by default large enough for every mode, and points DISPLAY at it.
 class x_server {
 public:
-    explicit x_server(int depth = 24);
+    explicit x_server(int depth = 24, const std::string& size = "1600x1200");
 
 private:
     process xvfb_;
