@@ -15,9 +15,6 @@
 namespace tib {
 namespace {
 
-constexpr int KEY_REPEAT_DELAY_MS = 250;
-constexpr int KEY_REPEAT_INTERVAL_MS = 50;
-
 // Without a display SDL settles for one of these, which draw in text or show nothing at all.
 constexpr std::string_view blind_drivers[] = {"caca", "aalib", "dummy", "offscreen", "evdev"};
 
@@ -85,7 +82,7 @@ void vga_sdlstartup()
 
     SDL_WM_SetCaption("tib-sdl", "tib-sdl");
     probe_modes();
-    SDL_EnableKeyRepeat(KEY_REPEAT_DELAY_MS, KEY_REPEAT_INTERVAL_MS);
+    vga_enablekeyrepeat();
     SDL_EnableUNICODE(1);
     SDL_ShowCursor(SDL_DISABLE);
 }

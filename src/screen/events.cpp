@@ -17,6 +17,10 @@ namespace tib {
 namespace {
 
 constexpr int FIRST_COMPAT_PATCH = 50; // sdl12-compat calls itself 1.2.50 or later
+constexpr int KEY_REPEAT_DELAY_MS = 250;
+constexpr int KEY_REPEAT_INTERVAL_MS = 50;
+constexpr SDLKey FIRST_MODIFIER_KEY = SDLK_NUMLOCK;
+
 constexpr Uint32 TIMER_REPEAT_MS = 60'000;
 constexpr std::int64_t MAX_TIMER_HUNDREDTHS = 200'000'000; // SDL counts milliseconds in an int
 
@@ -112,6 +116,15 @@ void note_button(const SDL_MouseButtonEvent& event)
     vga_mouse_activity = mouse_enabled;
 }
 
+// When a key went down and up again between two polls, sdl12-compat may repeat it for ever.
+// Enabling the repeat anew makes it forget the key.
+void stop_stuck_repeat()
+{
+    const Uint8* held = SDL_GetKeyState(nullptr);
+    if (std::count(held, held + FIRST_MODIFIER_KEY, SDL_PRESSED) == 0)
+        vga_enablekeyrepeat();
+}
+
 Uint32 vga_timercallback(Uint32 /*interval*/, void* /*parameter*/)
 {
     if (vga_timer_running) {
@@ -127,6 +140,11 @@ Uint32 vga_timercallback(Uint32 /*interval*/, void* /*parameter*/)
 bool mouse_enabled = false;
 bool vga_timer_fired = false;
 
+void vga_enablekeyrepeat()
+{
+    SDL_EnableKeyRepeat(KEY_REPEAT_DELAY_MS, KEY_REPEAT_INTERVAL_MS);
+}
+
 key_code vga_pollkey()
 {
     if (vga_quit_requested)
@@ -135,6 +153,7 @@ key_code vga_pollkey()
 
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        stop_stuck_repeat();
         switch (event.type) {
         case SDL_KEYDOWN:
             return key_code_of(event.key.keysym);

@@ -7,6 +7,8 @@
 
 namespace tib {
 
+void vga_enablekeyrepeat();
+
 // Brings the window up to date, then takes events until a key press, a button event or the last
 // one. Never waits. Once the window has been closed the answer is always KEY_ESC, so that every
 // dialog and loop unwinds.

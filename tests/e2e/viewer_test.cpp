@@ -126,6 +126,22 @@ TEST_F(viewer, reloads_a_file_that_changes)
     ASSERT_TRUE(sees({220, 190}, RED));
 }
 
+TEST_F(viewer, a_key_tapped_while_it_is_busy_does_not_stick)
+{
+    start({"-s", "-r", "1", "big.ppm"});
+    ASSERT_TRUE(sees({639, 479}, RED));
+    kill(pid(), SIGSTOP);
+    keys("Right");
+    kill(pid(), SIGCONT);
+    for (const std::uint32_t colour : {GREEN, BLUE}) { // two reloads outlast the repeat delay
+        write_file("next.ppm", ppm_file({1600, 480}, colour));
+        std::filesystem::rename("next.ppm", "big.ppm");
+        ASSERT_TRUE(sees_picture(colour));
+    }
+    keys("x");
+    EXPECT_THAT(result().out, testing::EndsWith(" 100    0  640  480\n"));
+}
+
 TEST_F(viewer, esc_gives_up_a_load)
 {
     write_slow_picture("slow.pgm");
