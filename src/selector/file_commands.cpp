@@ -68,13 +68,14 @@ std::string ask_for_destination(const tagged_op& op)
 void apply_to_rows(const tagged_op& op, std::span<const int> rows, const std::string& destdir,
                    int& done)
 {
-    const int count = static_cast<int>(rows.size());
-    if (count > 1)
+    const int op_tagged_count = static_cast<int>(rows.size());
+    if (op_tagged_count > 1)
         progress_box_open(op.progress_msg);
-    while (done < count && op.apply(fs_entries[rows[done]].name, destdir)) {
+    while (done < op_tagged_count && op.apply(fs_entries[rows[done]].name, destdir)) {
         ++done;
-        if (count > 1)
-            progress_box_update(done * PROGRESS_UNITS_PER_STEP, count * PROGRESS_UNITS_PER_STEP);
+        if (op_tagged_count > 1)
+            progress_box_update(done * PROGRESS_UNITS_PER_STEP,
+                                op_tagged_count * PROGRESS_UNITS_PER_STEP);
     }
 }
 

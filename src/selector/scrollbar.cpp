@@ -87,11 +87,9 @@ void fs_scrollbar_draw(int first, int total, int visible)
     draw_arrow_button(left_button(), true);
     draw_arrow_button(right_button(), false);
     draw_3d_frame(trough(), 1, relief::sunken, ui_col_light, ui_col_dark);
-    sb_thumb.reset();
-    if (total > 0) {
-        sb_thumb = fs_scrollbar_thumb(first, total, visible);
+    sb_thumb = total > 0 ? std::optional(fs_scrollbar_thumb(first, total, visible)) : std::nullopt;
+    if (sb_thumb)
         draw_button(*sb_thumb, selector_colours());
-    }
 }
 
 scrollbar_part fs_scrollbar_part_at(point at)
