@@ -73,7 +73,10 @@ key_code with_ctrl(key_code character)
 
 key_code character_of(const SDL_keysym& key)
 {
-    const key_code character = key.unicode & 0x7f;
+    // Cut to seven bits, a letter of another alphabet would pass for an unrelated command.
+    if (key.unicode > 0x7f)
+        return KEY_NONE;
+    const key_code character = key.unicode;
     if (!(key.mod & KMOD_CTRL))
         return character;
     return with_ctrl(key.sym >= SDLK_a && key.sym <= SDLK_z ? key_code{key.sym} : character);

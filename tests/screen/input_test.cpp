@@ -24,7 +24,11 @@ TEST_F(input, key_presses_become_codes)
         {SDLK_a, KMOD_LSHIFT, 'A', 65},
         {SDLK_a, KMOD_RALT, 'a', 225},
         {SDLK_a, KMOD_RMETA, 'a', 225},
-        {SDLK_WORLD_73, KMOD_NONE, 0xe9, 0x69},
+        // Characters outside ASCII: é, ø with Alt, ñ with Ctrl, and an AltGr-made €.
+        {SDLK_WORLD_73, KMOD_NONE, 0xe9, 0},
+        {SDLK_WORLD_88, KMOD_LALT, 0xf8, 128},
+        {SDLK_WORLD_81, KMOD_LCTRL, 0xf1, 0},
+        {SDLK_e, KMOD_RALT, 0x20ac, 0},
         {SDLK_RETURN, KMOD_LCTRL, 13, 10},
         {SDLK_KP_ENTER, KMOD_NONE, 13, 13},
         {SDLK_SPACE, KMOD_RCTRL, 0, 128},
