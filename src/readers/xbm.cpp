@@ -29,6 +29,12 @@ int read_dimension(byte_reader& in, const char* ending)
     return take_number(text).value_or(0);
 }
 
+// Hot-spot definitions, and the empty lines that X's own bitmaps have before the array.
+bool comes_before_array(std::string_view line)
+{
+    return is_definition(line) || (!line.empty() && line.find_first_not_of(" \t\r\n") == line.npos);
+}
+
 bool skip_to_array(byte_reader& in)
 {
     line_buffer line;
@@ -36,7 +42,7 @@ bool skip_to_array(byte_reader& in)
     do {
         line_start = in.position();
         in.read_line(line);
-    } while (is_definition(line));
+    } while (comes_before_array(line));
 
     const char* const brace = std::strrchr(line, '{');
     if (!brace || !std::strstr(line, "_bits["))

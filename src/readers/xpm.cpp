@@ -216,15 +216,19 @@ load_result read_values(byte_reader& in, picture_info& info, colour_table& table
     int count = 0;
     int key_length = 0;
     for (int* value : {&info.width, &info.height, &count, &key_length}) {
-        *value = text ? take_number(text).value_or(0) : 0;
-        if (*value <= 0)
+        const std::optional<int> number = text ? take_number(text) : std::nullopt;
+        if (!number)
             return PICERR_CORRUPT;
+        *value = *number;
     }
+    // A picture of no colours is all of the colour that undefined keys get.
+    if (info.width <= 0 || info.height <= 0 || count < 0 || key_length <= 0)
+        return PICERR_CORRUPT;
     if (key_length > MAX_KEY_LENGTH)
         return PICERR_TOOMANYCOLS;
     void* const memory =
         count <= MAX_COLOURS ? allocate_scratch(count, sizeof(xpm_colour)) : nullptr;
-    if (!memory)
+    if (!memory && count > 0)
         return PICERR_NOMEM;
     table.colours = std::span(static_cast<xpm_colour*>(memory), count);
     table.key_length = key_length;
