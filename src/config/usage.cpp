@@ -114,8 +114,7 @@ An on/off setting is enabled by its option alone, and disabled by
 "--option=off".
 
 What follows the "=" may be on/off, y/n, yes/no or 1/0, so settings can be
-enabled that way as well.
-)";
+enabled that way as well.)";
 
 constexpr std::size_t TAB_WIDTH = 8;
 constexpr std::size_t DESCRIPTION_WIDTH = 55;

@@ -9,6 +9,7 @@
 namespace tib {
 namespace {
 
+using testing::EndsWith;
 using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -39,7 +40,15 @@ TEST_F(without_display, version_and_help_are_printed_cleanly)
                 HasSubstr("\n\nusage: tib [options] [dir | file ...]\n\n   -A\t--auto-animate\t"));
     EXPECT_THAT(help.out, HasSubstr("(normally enabled, use --centre=off to disable)"));
     EXPECT_THAT(help.out, Not(HasSubstr("--fullscreen=off")));
+    EXPECT_THAT(help.out, EndsWith(" as well.\n"));
     EXPECT_THAT(help.out, Not(HasSubstr("ridiculously")));
+
+    // On a terminal, whose line ends come back as CR LF.
+    const process_result on_terminal =
+        run({"sh", "-c", "exec script -qec \"exec '$0' -h\" /dev/null </dev/null", TIB_PROGRAM});
+    EXPECT_THAT(on_terminal.out,
+                EndsWith(" as well.\r\n\r\nIf this ridiculously long help text has just flown past "
+                         ":-), try\r\n`tib -h |less' or similar.\r\n"));
 }
 
 TEST_F(without_display, every_option_is_in_the_help_and_in_the_manual)
