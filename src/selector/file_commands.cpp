@@ -52,6 +52,20 @@ std::string ask_for_line(std::string_view prompt)
     return input_box(console_fd, prompt).value_or("");
 }
 
+bool single_delete_confirmed(const dir_entry& entry)
+{
+    return cfg.no_delete_single_prompt || fs_ask("Really delete " + entry.name + "?");
+}
+
+// With nothing tagged the run takes the file under the cursor, so the question names it. On a
+// directory the run only says why it does nothing, so there is nothing to ask.
+bool tagged_delete_confirmed(const dir_entry& at_cursor)
+{
+    if (!tagged_rows().empty())
+        return cfg.no_delete_tagged_prompt || fs_ask("Really delete ALL tagged files?");
+    return at_cursor.is_dir || single_delete_confirmed(at_cursor);
+}
+
 // Empty if the user named none, or has been told what is wrong with it.
 std::string ask_for_destination(const tagged_op& op)
 {
@@ -137,7 +151,7 @@ void fs_delete_file(int cursor)
     const dir_entry& entry = fs_entries[cursor];
     if (entry.is_dir)
         return;
-    if (!cfg.no_delete_single_prompt && !fs_ask("Really delete " + entry.name + "?"))
+    if (!single_delete_confirmed(entry))
         return;
     if (delete_file_and_thumb(entry.name))
         fs_remove_entries({&cursor, 1});
@@ -157,7 +171,7 @@ void fs_move_tagged(int cursor)
 
 void fs_delete_tagged(int cursor)
 {
-    if (cfg.no_delete_tagged_prompt || fs_ask("Really delete ALL tagged files?"))
+    if (tagged_delete_confirmed(fs_entries[cursor]))
         fs_tagged_op(cursor, DELETE);
 }
 
