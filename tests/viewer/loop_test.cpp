@@ -1,6 +1,7 @@
 // The viewer's loop, driven through the event queue.
 #include "screen/display.h"
 #include "screen/mouse.h"
+#include "screen/surface.h"
 #include "support/pictures.h"
 #include "support/scratch_dir.h"
 #include "ui/colours.h"
@@ -139,6 +140,28 @@ TEST_F(viewer, leaving_the_16_colour_mode_by_any_key_drops_its_gamma)
 {
     write_file("grey", pgm_file({9, 9}, 128));
     user_will({[] { type("0c]"); }, expect_centre_then(0x818181, pressing(KEY_ESC))});
+    read_picture("grey", nullptr);
+}
+
+TEST_F(viewer, a_file_that_fails_still_moves_the_mode_to_its_depth)
+{
+    write_file("grey", pgm_file({9, 9}, 128));
+    write_file("broken", "P6 0 0 255\n");
+    write_file("unknown", "not a picture");
+    user_will({pressing('0'), pressing(KEY_ESC)});
+    read_picture("grey", nullptr);
+    ASSERT_EQ(current_mode, MODE_640X480X4);
+
+    EXPECT_EQ(read_picture("unknown", nullptr), PICERR_BADFORMAT);
+    EXPECT_EQ(current_mode, MODE_640X480X4);
+    EXPECT_EQ(read_picture("broken", nullptr), PICERR_CORRUPT);
+    EXPECT_EQ(vga_modes[current_mode].colours, 1 << 24);
+    EXPECT_EQ(mode_width(current_mode), 640);
+
+    user_will({[] {
+        EXPECT_EQ(vga_getmode(), MODE_640X480X8);
+        press(KEY_ESC);
+    }});
     read_picture("grey", nullptr);
 }
 
