@@ -135,7 +135,8 @@ TEST_F(formats, give_the_result_that_fits)
         {"XBM without a height", "#define a_width 1\nchar a_bits[] = {0", PICERR_CORRUPT},
         {"XBM without an array", "#define a_width 1\n#define a_height 1\n{0", PICERR_CORRUPT},
         {"XBM of negative width", xbm("-8", "0,0"), PICERR_NOMEM},
-        {"XBM of blank lines alone", "#define a_width 1\n#define a_height 1\n\n \t\n", PICERR_CORRUPT},
+        {"XBM of blank lines alone", "#define a_width 1\n#define a_height 1\n\n \t\n",
+         PICERR_CORRUPT},
 
         {"XPM of three values", xpm({"1 1 1"}), PICERR_CORRUPT},
         {"XPM of negative colours", xpm({"1 1 -1 1", "a"}), PICERR_CORRUPT},
@@ -207,7 +208,8 @@ TEST_F(formats, give_the_right_pixels_for_odd_and_short_files)
         {"XBM numbers of any form", xbm("3", "\n 0X1231, e};"), {0, 1, 1, 1, 0, 0}},
         {"XBM stopped by a blank", xbm("2", "0x03 , 0x03"), {0, 0, 1, 1}},
         {"XBM with an empty line before its array, as X writes it",
-         "#define a_width 2\n#define a_height 1\n\n \t\r\n#define a_x_hot 0\nchar a_bits[] = {0x01};",
+         "#define a_width 2\n#define a_height 1\n\n \t\r\n"
+         "#define a_x_hot 0\nchar a_bits[] = {0x01};",
          {0, 1}},
 
         {"XPM short key unknown", xpm({"3 1 2 1", "/ c #000", "* c #fff", "/*?"}), {1, 2, 0}},

@@ -203,15 +203,17 @@ TEST_F(selector, esc_stops_a_run_before_the_next_file)
 TEST_F(selector, what_cannot_be_done_is_refused_with_the_reason)
 {
     make_pictures({"a.ppm", "b.ppm"});
-    run({typing("C"), reading("No files tagged and cursor not on a file"), typing("D"),
-         reading("No files tagged and cursor not on a file"), typing("jCnowhere\n"),
-         reading("Error - directory cannot be accessed"), typing("Mb.ppm\n"),
-         reading("Error - destination is not a directory"), typing("Rb.ppm\n"),
-         reading("File already exists"), typing("R../c.ppm\n"),
-         reading("File must remain in current directory"), typing("Gnowhere\n"),
-         reading("Error changing directory"), pressing(KEY_DELETE),
-         reading("Really delete a.ppm?", 'n'), typing("D"), reading("Really delete a.ppm?", 'n'),
-         typing("tD"), reading("Really delete ALL tagged files?", KEY_ESC), typing("C\nRx\033")});
+    run({typing("C"),           reading("No files tagged and cursor not on a file"),
+         typing("D"),           reading("No files tagged and cursor not on a file"),
+         typing("jCnowhere\n"), reading("Error - directory cannot be accessed"),
+         typing("Mb.ppm\n"),    reading("Error - destination is not a directory"),
+         typing("Rb.ppm\n"),    reading("File already exists"),
+         typing("R../c.ppm\n"), reading("File must remain in current directory"),
+         typing("Gnowhere\n"),  reading("Error changing directory"),
+         pressing(KEY_DELETE),  reading("Really delete a.ppm?", 'n'),
+         typing("D"),           reading("Really delete a.ppm?", 'n'),
+         typing("tD"),          reading("Really delete ALL tagged files?", KEY_ESC),
+         typing("C\nRx\033")});
     EXPECT_EQ(files_in("."), (names{"a.ppm", "b.ppm"}));
     EXPECT_EQ(listed(), (names{"..", "a.ppm*", "b.ppm"}));
 }
