@@ -9,24 +9,28 @@
 namespace tib {
 namespace {
 
-rgb8 average(const std::uint8_t* indexes, std::size_t width, const planar_palette& palette,
-             box block)
-{
+struct colour_sum {
     std::uint64_t red = 0;
     std::uint64_t green = 0;
     std::uint64_t blue = 0;
-    for (int y = block.y0; y <= block.y1; ++y) {
-        const std::uint8_t* const row = indexes + y * width;
-        for (int x = block.x0; x <= block.x1; ++x) {
-            red += palette.red[row[x]];
-            green += palette.green[row[x]];
-            blue += palette.blue[row[x]];
-        }
+};
+
+void add_span(const std::uint8_t* row, int x0, int x1, const planar_palette& palette,
+              colour_sum& sum)
+{
+    for (int x = x0; x <= x1; ++x) {
+        sum.red += palette.red[row[x]];
+        sum.green += palette.green[row[x]];
+        sum.blue += palette.blue[row[x]];
     }
-    const auto mean = [count = block.width() * block.height()](std::uint64_t sum) {
-        return static_cast<std::uint8_t>(sum / count);
+}
+
+rgb8 average(const colour_sum& sum, box block)
+{
+    const auto mean = [count = block.width() * block.height()](std::uint64_t part) {
+        return static_cast<std::uint8_t>(part / count);
     };
-    return {mean(red), mean(green), mean(blue)};
+    return {mean(sum.red), mean(sum.green), mean(sum.blue)};
 }
 
 } // namespace
@@ -42,13 +46,26 @@ small_picture make_thumbnail_rgb(const std::uint8_t* indexes, extent size,
     small_picture thumbnail = {made};
     thumbnail.pixels.resize(area(made) * PIXEL_BGR);
     std::uint8_t* pixel = thumbnail.pixels.data();
+    const std::size_t width = size.width;
+    std::vector<box> blocks(made.width);
+    std::vector<colour_sum> sums(made.width);
     for (int y = 0; y < made.height; ++y) {
-        for (int x = 0; x < made.width; ++x, pixel += PIXEL_BGR) {
-            box block = box_at({shrink.source_column(x), shrink.source_row(y)}, block_size);
+        for (int x = 0; x < made.width; ++x) {
+            box& block = blocks[x];
+            block = box_at({shrink.source_column(x), shrink.source_row(y)}, block_size);
             block.x1 = std::min(block.x1, size.width - 1);
             block.y1 = std::min(block.y1, size.height - 1);
-            store_bgr(pixel, average(indexes, size.width, palette, block));
         }
+        // The blocks of a row share their rows of the picture, which are read in turn, as they
+        // lie in memory.
+        std::ranges::fill(sums, colour_sum{});
+        for (int source_y = blocks[0].y0; source_y <= blocks[0].y1; ++source_y) {
+            const std::uint8_t* const row = indexes + source_y * width;
+            for (int x = 0; x < made.width; ++x)
+                add_span(row, blocks[x].x0, blocks[x].x1, palette, sums[x]);
+        }
+        for (int x = 0; x < made.width; ++x, pixel += PIXEL_BGR)
+            store_bgr(pixel, average(sums[x], blocks[x]));
     }
     return thumbnail;
 }
