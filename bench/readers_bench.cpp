@@ -45,10 +45,11 @@ void bare_png(const std::string& path)
     png_destroy_read_struct(&png, &info, nullptr);
 }
 
-// The library's 32-bit pixels are left as they are, where tib has to pack them too.
+// The library's 32-bit pixels are left as they are, where tib has to pack them too. The file is
+// read without being mapped, as tib reads it.
 void bare_tiff(const std::string& path)
 {
-    TIFF* const tiff = TIFFOpen(path.c_str(), "r");
+    TIFF* const tiff = TIFFOpen(path.c_str(), "rm");
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
