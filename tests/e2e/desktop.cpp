@@ -3,6 +3,7 @@
 
 #include "base/strings.h"
 
+#include <algorithm>
 #include <bit>
 #include <map>
 #include <sstream>
@@ -86,6 +87,28 @@ std::optional<std::uint32_t> desktop::colour_at(point at)
     return colour;
 }
 
+KeyCode desktop::key_for(KeySym symbol)
+{
+    if (const KeyCode code = XKeysymToKeycode(display_, symbol))
+        return code;
+    // Not on the keyboard: give it a key that has nothing on it.
+    int first = 0, last = 0, per_key = 0;
+    XDisplayKeycodes(display_, &first, &last);
+    KeySym* const table = XGetKeyboardMapping(display_, first, last - first + 1, &per_key);
+    KeyCode spare = 0;
+    for (int code = last; code >= first && !spare; --code) {
+        const KeySym* const on_key = table + (code - first) * per_key;
+        if (std::all_of(on_key, on_key + per_key, [](KeySym s) { return s == NoSymbol; }))
+            spare = code;
+    }
+    XFree(table);
+    if (spare) {
+        XChangeKeyboardMapping(display_, spare, 1, &symbol, 1);
+        XSync(display_, False);
+    }
+    return spare;
+}
+
 void desktop::stroke(KeySym symbol, std::vector<KeySym> modifiers)
 {
     // With no window manager, keys go to the window that the pointer is in.
@@ -97,7 +120,7 @@ void desktop::stroke(KeySym symbol, std::vector<KeySym> modifiers)
     if (under_pointer == None)
         move_mouse({1, 1});
 
-    const KeyCode code = XKeysymToKeycode(display_, symbol);
+    const KeyCode code = key_for(symbol);
     ASSERT_NE(code, 0) << "no key for symbol " << symbol;
     if (XkbKeycodeToKeysym(display_, code, 0, 0) != symbol)
         modifiers.push_back(XK_Shift_L);

@@ -29,7 +29,9 @@ protected:
     // Waits for the program to end by itself.
     process_result result();
 
-    // X key names with blanks between them, such as "Down T Return alt+s ctrl+Q shift+F1".
+    // X key names with blanks between them, such as "Down T Return alt+s ctrl+Q shift+F1". A
+    // symbol that no key has is put on a spare one; the program may take the first press of it
+    // for the change of keyboard that it is.
     void keys(const std::string& names);
     void type(const std::string& text);
 
@@ -66,6 +68,7 @@ private:
         box place = {0, 0, -1, -1};
     };
     window find_window();
+    unsigned char key_for(unsigned long symbol);
     void stroke(unsigned long symbol, std::vector<unsigned long> modifiers);
 
     scratch_dir scratch_;

@@ -90,6 +90,23 @@ TEST_F(selector, steps_through_pictures_from_the_viewer)
     EXPECT_EQ(tagged_on_leaving(), "b.tga\n");
 }
 
+TEST_F(selector, leaves_the_16_colour_mode_for_a_file_that_fails)
+{
+    write_file("d.pgm", pgm_file({100, 100}, 128));
+    write_file("e.ppm", "P6 0 0 255\n");
+    open();
+    keys("End Up Return");
+    ASSERT_TRUE(sees_picture(0x818181));
+    keys("0");
+    ASSERT_TRUE(sees_picture(0x858585));
+    keys("Escape");
+    ASSERT_TRUE(sees_cursor(5));
+    keys("Down Return");
+    answer();
+    keys("Up Return");
+    EXPECT_TRUE(sees_picture(0x818181));
+}
+
 TEST_F(selector, shows_the_tagged_files_as_a_slideshow)
 {
     open({"-S", "1"});
@@ -168,6 +185,48 @@ TEST_F(selector, copies_moves_renames_and_deletes)
     EXPECT_EQ(read_file("sub/b.tga"), b);
     EXPECT_EQ(read_file("d.pgm"), c);
     EXPECT_FALSE(fs::exists("a.ppm") || fs::exists("b.tga") || fs::exists("c.pgm"));
+}
+
+TEST_F(selector, takes_letters_of_other_alphabets_for_no_command)
+{
+    open();
+    keys("oslash oslash j j R oslash");
+    type("z.ppm\n");
+    keys("T");
+    EXPECT_EQ(tagged_on_leaving(), "b.tga\nc.pgm\nz.ppm\n");
+}
+
+TEST_F(selector, asks_about_the_file_that_d_deletes_when_nothing_is_tagged)
+{
+    // Boxes differ in width with their texts. The top edge of one runs through the centre.
+    const auto left_edge_of_message = [this] {
+        int x = 320;
+        while (x > 0 && colour_at({x - 1, 205}) == LIGHT)
+            --x;
+        return x;
+    };
+    open();
+    keys("D");
+    ASSERT_TRUE(sees_message());
+    const int on_a_directory = left_edge_of_message();
+    answer();
+    keys("C");
+    ASSERT_TRUE(sees_message());
+    EXPECT_EQ(left_edge_of_message(), on_a_directory);
+    answer();
+
+    keys("j j Delete");
+    ASSERT_TRUE(sees_message());
+    const int about_one_file = left_edge_of_message();
+    answer("n");
+    keys("D");
+    ASSERT_TRUE(sees_message());
+    EXPECT_EQ(left_edge_of_message(), about_one_file);
+    keys("y");
+    ASSERT_TRUE(eventually([&] { return left_edge_of_message() != about_one_file; }));
+    answer();
+    keys("T");
+    EXPECT_EQ(tagged_on_leaving(), "b.tga\nc.pgm\n");
 }
 
 TEST_F(selector, makes_and_shows_thumbnails)
