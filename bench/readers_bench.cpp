@@ -45,8 +45,9 @@ void bare_png(const std::string& path)
     png_destroy_read_struct(&png, &info, nullptr);
 }
 
-// The library's 32-bit pixels are left as they are, where tib has to pack them too. The file is
-// read without being mapped, as tib reads it.
+// The file is read without being mapped, as tib reads it. The library gives 4 bytes a pixel
+// whatever the file holds, and a program that wants the 3 of the other libraries, as tib does,
+// has to pack them: that costs about half as much again as reading an uncompressed file.
 void bare_tiff(const std::string& path)
 {
     TIFF* const tiff = TIFFOpen(path.c_str(), "rm");
@@ -55,8 +56,17 @@ void bare_tiff(const std::string& path)
     TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
     const unique_pixels pixels(alloc_pixels(height, width * sizeof(std::uint32_t)));
-    TIFFReadRGBAImage(tiff, width, height, reinterpret_cast<std::uint32_t*>(pixels.get()), 0);
+    auto* const raster = reinterpret_cast<std::uint32_t*>(pixels.get());
+    TIFFReadRGBAImage(tiff, width, height, raster, 0);
     TIFFClose(tiff);
+    std::uint8_t* to = pixels.get();
+    for (std::size_t i = 0; i < std::size_t{width} * height; ++i, to += 3) {
+        const std::uint32_t pixel = raster[i];
+        to[0] = TIFFGetB(pixel);
+        to[1] = TIFFGetG(pixel);
+        to[2] = TIFFGetR(pixel);
+    }
+    benchmark::ClobberMemory();
 }
 
 // The photograph with a compression that ImageMagick would not choose by itself.
