@@ -146,18 +146,23 @@ TEST_F(viewer, leaving_the_16_colour_mode_by_any_key_drops_its_gamma)
 TEST_F(viewer, a_file_that_fails_still_moves_the_mode_to_its_depth)
 {
     write_file("grey", pgm_file({9, 9}, 128));
-    write_file("broken", "P6 0 0 255\n");
-    write_file("unknown", "not a picture");
-    user_will({pressing('0'), pressing(KEY_ESC)});
-    read_picture("grey", nullptr);
-    ASSERT_EQ(current_mode, MODE_640X480X4);
+    const auto mode_after_failing_in_16_colours = [](const std::string& contents) {
+        user_will({pressing('0'), pressing(KEY_ESC)});
+        read_picture("grey", nullptr);
+        write_file("failing", contents);
+        EXPECT_NE(read_picture("failing", nullptr), PICERR_OK);
+        return current_mode;
+    };
+    // A GIF is read as indexed, and so is a JPEG when 8 bits are forced. No reader sees the last.
+    cfg.jpeg24bit = false;
+    EXPECT_EQ(mode_after_failing_in_16_colours("\xff\xd8 cut short"), MODE_640X480X4);
+    cfg.jpeg24bit = true;
+    EXPECT_EQ(mode_after_failing_in_16_colours("GIF89a"), MODE_640X480X4);
+    EXPECT_EQ(mode_after_failing_in_16_colours("not a picture"), MODE_640X480X4);
 
-    EXPECT_EQ(read_picture("unknown", nullptr), PICERR_BADFORMAT);
-    EXPECT_EQ(current_mode, MODE_640X480X4);
-    EXPECT_EQ(read_picture("broken", nullptr), PICERR_CORRUPT);
-    EXPECT_EQ(vga_modes[current_mode].colours, 1 << 24);
-    EXPECT_EQ(mode_width(current_mode), 640);
-
+    const int mode = mode_after_failing_in_16_colours("P6 0 0 255\n");
+    EXPECT_EQ(vga_modes[mode].colours, 1 << 24);
+    EXPECT_EQ(mode_width(mode), 640);
     user_will({[] {
         EXPECT_EQ(vga_getmode(), MODE_640X480X8);
         press(KEY_ESC);
